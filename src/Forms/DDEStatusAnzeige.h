@@ -1,0 +1,27 @@
+#pragma once
+// The "DDE" field of the main window's status panel: bold in the button-text colour while a
+// client holds a conversation with the automation server, normal and grey otherwise; in the
+// highlight-text colour while the server is being used, back 500 ms after the last use.
+//
+// It installs the DDE manager's four events and clears them again when it goes, so the manager
+// never calls into a window that is gone.
+#include <QPalette>
+
+class QLabel;
+
+class TDDEStatusAnzeige {
+public:
+    explicit TDDEStatusAnzeige(QLabel& ddeStatus);
+    ~TDDEStatusAnzeige();
+    TDDEStatusAnzeige(const TDDEStatusAnzeige&) = delete;
+    TDDEStatusAnzeige& operator=(const TDDEStatusAnzeige&) = delete;
+
+    void DDEStatusAnzeigen();
+    void DDEAktivitaet();
+
+    static constexpr int kRueckkehrMs = 500;
+
+private:
+    QLabel& m_ddeStatus;
+    const QPalette m_grund;
+};
