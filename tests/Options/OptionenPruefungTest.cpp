@@ -2,10 +2,14 @@
 
 #include "MVCFrame/Daten.h"
 #include "OptionenFixture.h"
+#include "Support/DateiBestand.h"
+#include "Support/FileLayerFake.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -49,7 +53,26 @@ const Fall kFaelle[] = {
     {"KindergeldFragtJa", Gruppe::Kindergeld, "AbDatum=1.7.\nWeitere=300\n", true, {}},
 };
 
-class OptionenPruefungTest : public OptionenFixture, public testing::WithParamInterface<Fall> {
+// The text without the lines of `sektion` (its heading up to the next heading).
+std::string OhneSektion(const std::string& text, const std::string& sektion)
+{
+    std::string rest;
+    bool drin = false;
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+        std::size_t ende = text.find('\n', anfang);
+        ende = ende == std::string::npos ? text.size() : ende + 1;
+        const std::string zeile = text.substr(anfang, ende - anfang);
+        if (!zeile.empty() && zeile[0] == '[')
+            drin = zeile.rfind("[" + sektion + "]", 0) == 0;
+        if (!drin)
+            rest += zeile;
+        anfang = ende;
+    }
+    return rest;
+}
+
+class OptionenPruefungBasis : public OptionenFixture {
 protected:
     static const char* Sektion(Gruppe gruppe)
     {
@@ -57,9 +80,10 @@ protected:
     }
     void Speichern(const std::string& sektion, const std::string& eintraege)
     {
-        // Another group's entry, which the check must leave alone.
+        // Other groups' entries, comments and odd spacing, which the check must leave alone.
         m_xdg.Schreibe(GemeinsameDatei().substr(m_xdg.Wurzel().string().size()),
-                       "[BBG2026]\nBBG_KV=6000\n[" + sektion + "]\n" + eintraege);
+                       "; eigene Werte\r\n[BBG2026]\nBBG_KV = 6000\n\n[" + sektion + "]\n" +
+                           eintraege + "[Kammern2027]\n; Bremen\nBeitragssatzBr=0,2\n");
     }
     std::string Inhalt() const
     {
@@ -67,6 +91,9 @@ protected:
         return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
     }
 };
+
+class OptionenPruefungTest : public OptionenPruefungBasis,
+                             public testing::WithParamInterface<Fall> {};
 
 TEST_P(OptionenPruefungTest, SetztZurueckStillOderNachFrage)
 {
@@ -77,9 +104,9 @@ TEST_P(OptionenPruefungTest, SetztZurueckStillOderNachFrage)
     const Strings vorherSchluessel = Schluessel(GemeinsameDatei(), sektion);
 
     int fragen = 0;
-    const TOptionenFrage frage = [&](const TDaten& daten) {
+    const TOptionenFrage frage = [&](TOptionenSeite seite) {
         ++fragen;
-        EXPECT_EQ(daten.Name(), sektion);
+        EXPECT_EQ(seite, fall.gruppe == Gruppe::Beitragssaetze ? osBeitragssaetze : osKindergeld);
         return fall.antwort.value_or(false);
     };
     std::unique_ptr<TOptionsCheck> pruefung;
@@ -91,12 +118,14 @@ TEST_P(OptionenPruefungTest, SetztZurueckStillOderNachFrage)
 
     EXPECT_EQ(fragen, fall.antwort.has_value() ? 1 : 0);
     EXPECT_EQ(Schluessel(GemeinsameDatei(), sektion), fall.danach);
-    EXPECT_EQ(Schluessel(GemeinsameDatei(), "BBG2026"), Strings{"BBG_KV"});
+    EXPECT_EQ(OhneSektion(Inhalt(), sektion), OhneSektion(vorher, sektion))
+        << "other groups stay byte for byte";
     if (fall.danach == vorherSchluessel) {
         EXPECT_EQ(Inhalt(), vorher) << "nothing reset, nothing written";
     }
 
     // What was saved is what the program reads at its next start.
+    const bool geschrieben = Inhalt() != vorher;
     TOptionenVtrl& neu = Neustart();
     const TDaten& daten = fall.gruppe == Gruppe::Beitragssaetze
                               ? static_cast<const TDaten&>(neu.BeitragssaetzeDaten(2026))
@@ -107,6 +136,8 @@ TEST_P(OptionenPruefungTest, SetztZurueckStillOderNachFrage)
             std::find(fall.danach.begin(), fall.danach.end(), wert.Name()) != fall.danach.end();
         if (TOptionsCheck::ValueDiffers(wert)) {
             EXPECT_TRUE(gespeichert) << wert.Name();
+        } else if (geschrieben) {
+            EXPECT_FALSE(gespeichert) << wert.Name() << ": a saved default leaves no key";
         }
     }
 }
@@ -116,12 +147,50 @@ INSTANTIATE_TEST_SUITE_P(Faelle, OptionenPruefungTest, testing::ValuesIn(kFaelle
 
 TEST_F(OptionenFixture, OptionenPruefungOhneDateiSchreibtNichts)
 {
+    const auto vorher = DateiBestand(m_xdg.Wurzel());
     int fragen = 0;
-    const auto frage = [&](const TDaten&) { return ++fragen > 0; };
+    const auto frage = [&](TOptionenSeite) { return ++fragen > 0; };
     EXPECT_EQ(TOptionsBeitragssaetzeCheck(frage).Run(), 0);
     EXPECT_EQ(TOptionsKindergeldCheck(frage).Run(), 0);
     EXPECT_EQ(fragen, 0);
-    EXPECT_FALSE(Vorhanden(GemeinsameDatei()));
+    EXPECT_EQ(DateiBestand(m_xdg.Wurzel()), vorher) << "no file created or changed";
+}
+
+TEST_F(OptionenPruefungBasis, UnlesbareOptionenSindEinFehler)
+{
+    // A shared options file that cannot be read would look like the defaults.
+    std::filesystem::create_directories(GemeinsameDatei());
+    int fragen = 0;
+    const auto frage = [&](TOptionenSeite) { return ++fragen > 0; };
+    try {
+        TOptionsBeitragssaetzeCheck(frage).Run();
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("Die Optionen können nicht gelesen werden\n" +
+                                             GemeinsameDatei()),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(fragen, 0);
+}
+
+TEST_F(OptionenPruefungBasis, GescheitertesSpeichernIstEinFehler)
+{
+    const struct {
+        const char* name;
+        const char* eintraege;
+    } faelle[] = {{"silent", "AVSatzAb=3,0\n"}, {"asked", "KVSatzZB=3,10\n"}};
+    for (const auto& fall : faelle) {
+        Speichern("Beitragssaetze2026", fall.eintraege);
+        const std::string vorher = Inhalt();
+        Neustart();
+        TFileLayerFake platte;
+        platte.Scheitern(TFileLayerFake::Schritt::Schreiben, ENOSPC);
+        EXPECT_THROW(TOptionsBeitragssaetzeCheck([](TOptionenSeite) { return true; }).Run(),
+                     EIniFileError)
+            << fall.name;
+        EXPECT_EQ(Inhalt(), vorher) << fall.name;
+    }
 }
 
 } // namespace
