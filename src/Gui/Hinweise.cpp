@@ -1,7 +1,5 @@
 #include "Gui/Hinweise.h"
 
-#include "Gui/XoForm.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
@@ -15,6 +13,8 @@ namespace {
 
 constexpr const char* kHinweis = "verfuegbarHinweis";
 constexpr const char* kBeobachtet = "menueHinweise";
+
+QWidget* g_statuszeilenFenster = nullptr;
 
 } // namespace
 
@@ -33,10 +33,17 @@ void SetItemVerfuegbar(QAction& item, bool verfuegbar, const QString& grund)
 
 void StatuszeileZeigen(const QString& text)
 {
-    if (TXoForm* haupt = TXoForm::MainForm()) {
+    if (g_statuszeilenFenster) {
         QStatusTipEvent tip(text);
-        QCoreApplication::sendEvent(haupt, &tip);
+        QCoreApplication::sendEvent(g_statuszeilenFenster, &tip);
     }
+}
+
+void SetStatuszeilenFenster(QWidget* fenster)
+{
+    g_statuszeilenFenster = fenster;
+    if (fenster)
+        TMenueHinweise::Einschalten();
 }
 
 void TMenueHinweise::Einschalten()

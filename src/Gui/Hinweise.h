@@ -8,6 +8,7 @@
 
 class QAction;
 class QMenu;
+class QWidget;
 
 // A disabled item's hint: "Dieser Befehl ist nicht verfügbar, weil " + `grund`.
 QString NichtVerfuegbar(const QString& grund);
@@ -16,6 +17,10 @@ QString NichtVerfuegbar(const QString& grund);
 void SetItemVerfuegbar(QAction& item, bool verfuegbar, const QString& grund);
 // Shows `text` in the main window's status line (empty clears it).
 void StatuszeileZeigen(const QString& text);
+// The window whose status line shows the hints (nullptr: none). The form framework names its main
+// window here, so that this file needs no form class; from the first window on, every menu's
+// hints reach it.
+void SetStatuszeilenFenster(QWidget* fenster);
 
 // Watches the menus of the whole program (an event filter of the application); installed once.
 class TMenueHinweise : public QObject {
