@@ -73,9 +73,9 @@ void TGeringfuegigDaten::CreateValues()
         this, "WaehrungName", 0, "Euro", "WAEHRUNG.INI",
         VerzeichnisseVtrl().GetPfad(TVerzeichnisseVtrl::kWaehrungen).GetValue(), "Waehrungen");
     CreateWaehrung();
-    new TString(this, "AbrgZeitraum");
+    m_abrgZeitraum = new TString(this, "AbrgZeitraum");
     m_abzuegeAN = new TBoolean(this, "AbzuegeAN");
-    new TString(this, "Arbeitnehmer");
+    m_arbeitnehmer = new TString(this, "Arbeitnehmer");
     m_ausgangswert = new TIntegerLookup(this, "Ausgangswert", 0, {"Entgelt", "Nettoentgelt"});
     m_entgelt = new TDoubleBetrag(this, "Entgelt");
     m_entgeltAG = new TDouble(this, "EntgeltAG", kErgebnis);
