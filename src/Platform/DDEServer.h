@@ -31,6 +31,7 @@
 #include "Lib/Event.h"
 #include "Platform/AenderungsSammler.h"
 #include "Platform/DBusVerbindung.h"
+#include "Platform/DDESchnittstelle.h"
 
 #include <QObject>
 #include <QString>
@@ -82,7 +83,7 @@ public:
 private:
     friend struct TDDEBusRueckrufe;
 
-    enum class TMethode { Connect, Disconnect, Request, Poke, Execute, StartAdvise, StopAdvise };
+    using TMethode = TDDEMethode;
     // The answer as it goes on the bus: UTF-8.
     struct TErgebnis {
         bool ok = true;
