@@ -20,7 +20,6 @@
 //   Lohnsteuer/SolZSatz.h              the solidarity surcharge's rate by year
 //   Lohnsteuer/TabConst.h              NeinJa, the truth texts of printouts
 //   Sozialversicherung/Gleitzone.h     the transition zone's rules month by month
-//   Sozialversicherung/JahresTabelle.h TJahresWert, year tables of statutory values
 //   Sozialversicherung/SVLib.h         first amount and step of the contribution tables
 //   Sozialversicherung/SVTabelle.h     the rows of a contribution table (TSVTabellen...)
 //   Stammdaten/StammDaten.h            TStammEintrag, TStammListeDaten: the master-data lists'

@@ -1,5 +1,6 @@
 #include "Options/OptionenPruefung.h"
 
+#include "Jahreswerte/JahresTabelle.h"
 #include "Lib/FileSystem.h"
 #include "Lib/IniFile.h"
 #include "Options/OptionenJahr.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int kJahr = 2026;
+constexpr int kJahr = kErstesOptionenJahr;
 // Read for a missing "AbDatum": no month caption looks like this.
 constexpr const char* kFehlt = "NIX";
 

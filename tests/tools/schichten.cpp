@@ -25,8 +25,8 @@ using Graph = std::map<std::string, std::set<std::string>>;
 
 // The layers from the bottom up; a folder may include its own layer and those below.
 const std::map<std::string, int> kSchicht = {
-    {"Lib", 0}, {"MVCFrame", 1}, {"Platform", 2},     {"Options", 3}, {"Engine", 4},
-    {"Gui", 5}, {"Print", 6},    {"TrayLauncher", 6}, {"Forms", 7},
+    {"Lib", 0},      {"Jahreswerte", 1}, {"MVCFrame", 2}, {"Platform", 3},     {"Options", 4},
+    {"Engine", 5},   {"Gui", 6},         {"Print", 7},    {"TrayLauncher", 7}, {"Forms", 8},
 };
 
 std::string ObersterOrdner(const std::string& datei)
@@ -227,6 +227,7 @@ int KreiseMelden(const Graph& einheiten, const fs::path& readme)
 // The overview header of each folder, which lists the headers that name none of their classes.
 const std::map<std::string, std::string> kUebersicht = {
     {"Lib", "Lib/Lib.h"},
+    {"Jahreswerte", "Jahreswerte/Jahreswerte.h"},
     {"MVCFrame", "MVCFrame/MVCFrame.h"},
     {"Options", "Options/Options.h"},
     {"Engine", "Engine/Engine.h"},
