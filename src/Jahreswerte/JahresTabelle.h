@@ -11,7 +11,8 @@
 #include <string_view>
 
 // The years the tables cover. The last two are the options' years: the user may override their
-// values in the options, and every later year takes those of the last.
+// values in the options, and every later year takes those of the last. A table's last row runs
+// to kJahreswerteBis, so that a new year whose value stays needs no row of its own.
 inline constexpr int kJahreswerteVon = 1990;
 inline constexpr int kJahreswerteBis = 2027;
 inline constexpr int kLetztesOptionenJahr = kJahreswerteBis;

@@ -1,6 +1,5 @@
 #include "Options/OptionenPruefung.h"
 
-#include "Jahreswerte/JahresTabelle.h"
 #include "Lib/FileSystem.h"
 #include "Lib/IniFile.h"
 #include "Options/OptionenJahr.h"
@@ -12,7 +11,7 @@
 
 namespace {
 
-constexpr int kJahr = kErstesOptionenJahr;
+constexpr int kJahr = 2026;
 // Read for a missing "AbDatum": no month caption looks like this.
 constexpr const char* kFehlt = "NIX";
 
