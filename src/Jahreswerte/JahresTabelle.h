@@ -1,5 +1,5 @@
 #pragma once
-// A statutory value as a dated table, 1990 to the last year the program knows.
+// A statutory value as a dated table, from 1990 to the last year the program knows.
 //
 // A row holds from `vonJahr` to `bisJahr`. When `aenderungsMonat` is not 0 the value changes
 // within that one year: `vorher` holds in the months before it and `ab` from that month on;
@@ -10,13 +10,8 @@
 #include <span>
 #include <string_view>
 
-// The years the tables cover. The last two are the options' years: the user may override their
-// values in the options, and every later year takes those of the last. A table's last row runs
-// to kJahreswerteBis, so that a new year whose value stays needs no row of its own.
+// The first year every table covers; the last is kJahreswerteBis (Jahreswerte.h).
 inline constexpr int kJahreswerteVon = 1990;
-inline constexpr int kJahreswerteBis = 2027;
-inline constexpr int kLetztesOptionenJahr = kJahreswerteBis;
-inline constexpr int kErstesOptionenJahr = kLetztesOptionenJahr - 1;
 
 struct TJahresWert {
     int vonJahr;
@@ -40,9 +35,9 @@ constexpr TJahresWert Wechsel(int jahr, int monat, std::int32_t vorher, std::int
     return TJahresWert{jahr, jahr, monat, vorher, ab, quelle};
 }
 
-// The rows run from 1990 to the last year in order, without gaps or overlaps, a change month
-// lies within its one year, and every row names its source.
-constexpr bool Lueckenlos(std::span<const TJahresWert> tabelle)
+// The rows run from 1990 to `bis` in order, without gaps or overlaps, a change month lies within
+// its one year, and every row names its source.
+constexpr bool Lueckenlos(std::span<const TJahresWert> tabelle, int bis)
 {
     int naechstesJahr = kJahreswerteVon;
     for (const TJahresWert& zeile : tabelle) {
@@ -55,7 +50,7 @@ constexpr bool Lueckenlos(std::span<const TJahresWert> tabelle)
             return false;
         naechstesJahr = zeile.bisJahr + 1;
     }
-    return naechstesJahr == kJahreswerteBis + 1;
+    return naechstesJahr == bis + 1;
 }
 
 // True when the month takes the value from a change month on.

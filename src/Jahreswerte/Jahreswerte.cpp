@@ -1,10 +1,5 @@
 #include "Jahreswerte/Jahreswerte.h"
 
-#include "Jahreswerte/Beitragsbemessungsgrenzen.h"
-#include "Jahreswerte/Beitragssaetze.h"
-#include "Jahreswerte/Kammern.h"
-#include "Jahreswerte/Kindergeld.h"
-
 namespace {
 
 const TJahreswertTabelle kAlle[] = {

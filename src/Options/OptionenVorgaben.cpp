@@ -1,9 +1,6 @@
 #include "Options/OptionenVorgaben.h"
 
-#include "Jahreswerte/Beitragsbemessungsgrenzen.h"
-#include "Jahreswerte/Beitragssaetze.h"
-#include "Jahreswerte/Kammern.h"
-#include "Jahreswerte/Kindergeld.h"
+#include "Jahreswerte/Jahreswerte.h"
 #include "Lib/Exception.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // Each option group creates its values from one of these lists, in list order; the name is the
 // INI key. A default is the row of its year in the statutory table, whose figures are whole
 // numbers in units of 1 / `teiler` (a rate of 18.6 percent is 186 tenths).
-#include "Jahreswerte/JahresTabelle.h"
+#include "Jahreswerte/Jahreswerte.h"
 
 #include <cstdint>
 #include <span>

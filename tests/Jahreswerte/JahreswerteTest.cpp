@@ -31,7 +31,7 @@ TEST_P(JahreswerteTest, OneRowForEveryYearWithItsSource)
             EXPECT_EQ(zeile.vonJahr, zeile.bisJahr) << tabelle.name << " " << zeile.vonJahr;
         }
     }
-    EXPECT_TRUE(Lueckenlos(tabelle.zeilen)) << tabelle.name;
+    EXPECT_TRUE(Lueckenlos(tabelle.zeilen, kJahreswerteBis)) << tabelle.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Jahreswerte, JahreswerteTest, testing::ValuesIn(AlleJahreswerte()),

@@ -4,7 +4,7 @@
 // (AG_KV, AG_KVZ, AG_PV, AG_RV, AG_AV), or "ERROR" naming the refused input. The status is not
 // 0 when any line failed. It runs in a temporary home, so the values of 2026 and later are the
 // built-in defaults of the options and no user file is read or written.
-#include "Jahreswerte/JahresTabelle.h"
+#include "Jahreswerte/Jahreswerte.h"
 #include "LohnFall.h"
 #include "Support/OptionenUmgebung.h"
 

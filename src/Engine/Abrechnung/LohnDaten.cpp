@@ -10,7 +10,7 @@
 #include "Engine/Sozialversicherung/Gleitzone.h"
 #include "Engine/Sozialversicherung/Kindergeld.h"
 #include "Engine/Stammdaten/Kasse.h"
-#include "Jahreswerte/JahresTabelle.h"
+#include "Jahreswerte/Jahreswerte.h"
 #include "Lib/Betrag.h"
 #include "Lib/Datum.h"
 #include "MVCFrame/ZahlText.h"

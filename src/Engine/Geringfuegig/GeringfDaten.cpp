@@ -2,7 +2,7 @@
 #include "Engine/Sozialversicherung/Beitragssatz.h"
 #include "Engine/Sozialversicherung/Gleitzone.h"
 #include "Engine/Stammdaten/Waehrung.h"
-#include "Jahreswerte/JahresTabelle.h"
+#include "Jahreswerte/Jahreswerte.h"
 #include "Lib/Betrag.h"
 #include "MVCFrame/BooleanValue.h"
 #include "MVCFrame/DateValue.h"

@@ -1,7 +1,7 @@
 #include "Engine/Sozialversicherung/Beitragsbemessungsgrenzen.h"
 
 #include "Engine/Sozialversicherung/AktuelleJahreswerte.h"
-#include "Jahreswerte/Beitragsbemessungsgrenzen.h"
+#include "Jahreswerte/Jahreswerte.h"
 
 #include <span>
 

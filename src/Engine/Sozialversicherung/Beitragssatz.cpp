@@ -3,7 +3,7 @@
 #include "Engine/Sozialversicherung/AktuelleJahreswerte.h"
 #include "Engine/Sozialversicherung/Beitrag.h"
 #include "Engine/Sozialversicherung/Gleitzone.h"
-#include "Jahreswerte/Beitragssaetze.h"
+#include "Jahreswerte/Jahreswerte.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Sozialversicherung/Beitragsbemessungsgrenzen.h"
 #include "Engine/Sozialversicherung/Gleitzone.h"
-#include "Jahreswerte/Kammern.h"
+#include "Jahreswerte/Jahreswerte.h"
 #include "Lib/Betrag.h"
 #include "Options/OptionenJahr.h"
 #include "Options/OptionenVorgaben.h"

@@ -1,7 +1,7 @@
 #include "Engine/Sozialversicherung/Kindergeld.h"
 
 #include "Engine/Sozialversicherung/AktuelleJahreswerte.h"
-#include "Jahreswerte/Kindergeld.h"
+#include "Jahreswerte/Jahreswerte.h"
 #include "Lib/Betrag.h"
 
 #include <algorithm>

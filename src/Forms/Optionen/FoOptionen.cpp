@@ -3,7 +3,7 @@
 #include "Forms/Optionen/OptionenSeiten.h"
 #include "Gui/FrmLib.h"
 #include "Gui/GuiHooks.h"
-#include "Jahreswerte/JahresTabelle.h"
+#include "Jahreswerte/Jahreswerte.h"
 #include "Options/OptionenVtrl.h"
 #include "Platform/Autostart.h"
 
