@@ -4,6 +4,7 @@
 # are part of the install itself (docs/CMakeLists.txt); Debian's checker expects them in every
 # package, as it expects a maintainer it can write to and a section of its own list.
 set(CPACK_PACKAGE_NAME vantrel2026)
+# A new version gets its entry at the top of docs/paket/changelog (tools/test compares them).
 set(CPACK_PACKAGE_VERSION 5.01)
 set(CPACK_PACKAGE_VENDOR "Verlag Tovar")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lohnsteuer, Entgeltabrechnung und Einkommensteuer berechnen")
