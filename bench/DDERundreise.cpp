@@ -47,8 +47,13 @@ constexpr const char* kInterface = "de.Tovar.Vantrl32.Topic";
 constexpr int kAufwaermen = 300;
 constexpr int kRufMs = 60000;
 
-// User plus system time of the whole process, in seconds.
-double ProzessCpu(long pid)
+// User and system time of the whole process, in seconds.
+struct TCpu {
+    double user = 0;
+    double system = 0;
+};
+
+TCpu ProzessCpu(long pid)
 {
     std::ifstream datei("/proc/" + std::to_string(pid) + "/stat");
     std::string zeile;
@@ -64,7 +69,8 @@ double ProzessCpu(long pid)
         if (i == 15)
             stime = std::stoull(feld);
     }
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return {static_cast<double>(utime) / tick, static_cast<double>(stime) / tick};
 }
 
 double ThreadCpu()
@@ -231,6 +237,7 @@ struct TRunde {
     double pingUs = 0;
     double reiseUs = 0;
     double cpuUsJeReise = 0;
+    double userUsJeReise = 0; // of it in the program itself, the rest in the kernel
 };
 
 // Pings and trips in turn; `zaehler` numbers the trips over all rounds, so that every poke
@@ -241,14 +248,16 @@ template <class K> bool Runde(K& client, long pid, int reisen, int& zaehler, TRu
     std::vector<double> trips;
     pings.reserve(static_cast<std::size_t>(reisen));
     trips.reserve(static_cast<std::size_t>(reisen));
-    const double cpuVorher = ProzessCpu(pid);
+    const TCpu vorher = ProzessCpu(pid);
     for (int i = 0; i < reisen; ++i) {
         if (!Gemessen([&] { return client.Ping(); }, pings) ||
             !Gemessen([&] { return client.Reise(++zaehler); }, trips))
             return false;
     }
-    const double cpu = ProzessCpu(pid) - cpuVorher;
-    runde = {Median(pings), Median(trips), cpu * 1e6 / reisen};
+    const TCpu nachher = ProzessCpu(pid);
+    const double user = nachher.user - vorher.user;
+    const double cpu = user + nachher.system - vorher.system;
+    runde = {Median(pings), Median(trips), cpu * 1e6 / reisen, user * 1e6 / reisen};
     return true;
 }
 
@@ -308,6 +317,7 @@ int main(int argc, char** argv)
     std::vector<double> verhaeltnisse;
     std::vector<double> reiseUs;
     std::vector<double> cpus;
+    std::vector<double> users;
     std::vector<double> inAbrechnungen;
     std::vector<double> qtVerhaeltnisse;
     for (int r = 0; r < runden; ++r) {
@@ -320,21 +330,22 @@ int main(int argc, char** argv)
         const double verhaeltnis = runde.reiseUs / runde.pingUs;
         const double inAbrechnung = runde.cpuUsJeReise / abrechnung;
         std::printf("round %d: trips=%d libdbus ping=%.1f us trip=%.1f us trip/ping=%.2f "
-                    "cpu/trip=%.1f us statement=%.2f us cpu/trip in statements=%.0f\n",
+                    "cpu/trip=%.1f us (user %.1f) statement=%.2f us cpu/trip in statements=%.0f\n",
                     r + 1, reisen, runde.pingUs, runde.reiseUs, verhaeltnis, runde.cpuUsJeReise,
-                    abrechnung, inAbrechnung);
+                    runde.userUsJeReise, abrechnung, inAbrechnung);
         std::printf("         QtDBus  ping=%.1f us trip=%.1f us trip/ping=%.2f cpu/trip=%.1f us\n",
                     qtRunde.pingUs, qtRunde.reiseUs, qtRunde.reiseUs / qtRunde.pingUs,
                     qtRunde.cpuUsJeReise);
         verhaeltnisse.push_back(verhaeltnis);
         reiseUs.push_back(runde.reiseUs);
         cpus.push_back(runde.cpuUsJeReise);
+        users.push_back(runde.userUsJeReise);
         inAbrechnungen.push_back(inAbrechnung);
         qtVerhaeltnisse.push_back(qtRunde.reiseUs / qtRunde.pingUs);
     }
-    std::printf("median of %d x %d: trip=%.1f us trip/ping=%.2f cpu/trip=%.1f us "
+    std::printf("median of %d x %d: trip=%.1f us trip/ping=%.2f cpu/trip=%.1f us (user %.1f) "
                 "in statements=%.0f (QtDBus trip/ping=%.2f)\n",
-                runden, reisen, Median(reiseUs), Median(verhaeltnisse), Median(cpus),
+                runden, reisen, Median(reiseUs), Median(verhaeltnisse), Median(cpus), Median(users),
                 Median(inAbrechnungen), Median(qtVerhaeltnisse));
     return 0;
 }
