@@ -418,16 +418,25 @@ void TLohnDaten::KinderfreibetraegeAuflisten(TStrings& liste)
     }
 }
 
+int TLohnDaten::PVKinderlosMonate() const
+{
+    return TBeitragssatz::PVZuschlagKinderloseMonate(Geburtsdatum->GetValue(), Jahr->GetValue(),
+                                                     Monat->GetValue(),
+                                                     Zeitraum->GetValue() == kJahr);
+}
+
+bool TLohnDaten::PVKinderlosImTarif() const
+{
+    const int monate = Zeitraum->GetValue() == kJahr ? 12 : 1;
+    return Kinderlos->GetValue() && PVKinderlosMonate() == monate;
+}
+
 void TLohnDaten::KinderlosFreigeben()
 {
-    const int jahr = Jahr->GetValue();
-    const TDatum geburt = Geburtsdatum->GetValue();
-    const bool geburtOk = geburt.Jahr == 0 || geburt.Jahr >= 1940;
-    const bool alt = JahreZwischen(geburt, SetDatum(1, 12, jahr)) >= 23;
     Kinderlos->SetFlag(TValue::vfEnabled,
-                       TBeitragssatz::PVZuschlagKinderlose(jahr) && Kinder->GetValue() == 0 &&
-                           StrToBetragFloat(Kinderfreibetraege->GetValue()) == 0 && geburtOk &&
-                           alt);
+                       Kinder->GetValue() == 0 &&
+                           StrToBetragFloat(Kinderfreibetraege->GetValue()) == 0 &&
+                           PVKinderlosMonate() > 0);
 }
 
 void TLohnDaten::VersorgungFreigeben()
