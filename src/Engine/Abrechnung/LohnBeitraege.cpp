@@ -88,10 +88,24 @@ void TLohnLauf::CalcSocialInsurance()
         }
         b.SetGleitzone(gleitzone);
     }
-    if (m_e.av) {
+    // The employer's half for an employee free of the branch is levied on the pay itself: the
+    // reduced base of the transition zone belongs to the insured only.
+    const auto nurArbeitgeber = [&](double satz, TLohnZweig zweig) {
+        b.SetGleitzone(false);
+        b.SetSatz(Art::kGesamt, satz);
+        arbeitgeber[static_cast<std::size_t>(zweig)] = b.GetArbeitgeberAnteil();
+        b.SetGleitzone(gleitzone);
+    };
+    if (m_e.rvNurArbeitgeber)
+        nurArbeitgeber(m_e.rvSatz, TLohnZweig::kRV);
+    if (m_e.av || m_e.avNurArbeitgeber) {
         b.SetAndereAE(0);
         b.SetBBG(bbgAV);
-        b.SetSatz(Art::kGesamt, m_e.avSatz);
-        anteile(m_r.avBeitrag, TLohnZweig::kAV);
+        if (m_e.av) {
+            b.SetSatz(Art::kGesamt, m_e.avSatz);
+            anteile(m_r.avBeitrag, TLohnZweig::kAV);
+        } else {
+            nurArbeitgeber(m_e.avSatz, TLohnZweig::kAV);
+        }
     }
 }

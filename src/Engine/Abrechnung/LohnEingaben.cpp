@@ -177,6 +177,10 @@ TLohnEingaben LohnEingabenAus(const TLohnDaten& d)
     e.pvkl = d.PVKLBeitrag->IsEnabled();
     e.rv = d.RVBeitrag->IsEnabled();
     e.av = d.AVBeitrag->IsEnabled();
+    const int rvZiffer = d.BGS->GetZiffer(2);
+    e.rvNurArbeitgeber = rvZiffer == 3 || rvZiffer == 4;
+    e.avNurArbeitgeber =
+        d.BGS->GetZiffer(3) == 2 && TBeitragssatz::AVArbeitgeberanteilImRentenalter(e.jahr);
     e.kvSatz = d.KVSatz->GetValue();
     e.pvSatz = d.PVSatz->GetValue();
     e.kvzbSatz = d.KVZBSatz->GetValue();

@@ -198,6 +198,11 @@ bool TBeitragssatz::ZusatzbeitragParitaetisch(int jahr)
     return jahr >= 2019;
 }
 
+bool TBeitragssatz::AVArbeitgeberanteilImRentenalter(int jahr)
+{
+    return jahr >= 1998 && (jahr < 2017 || jahr > 2021);
+}
+
 bool TBeitragssatz::PVZuschlagKinderlose(int jahr)
 {
     return jahr >= 2005;

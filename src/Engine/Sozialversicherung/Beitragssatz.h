@@ -50,6 +50,10 @@ public:
     static bool PVKinderabschlag(int jahr, int monat);
     // From 2019 the employer bears half of the health additional rate; before, the employee alone.
     static bool ZusatzbeitragParitaetisch(int jahr);
+    // For an employee free of unemployment insurance by the regular pension age the employer
+    // pays his half (SGB III section 346 (3), from 1998); the Flexirentengesetz suspended it
+    // from 2017 to 2021.
+    static bool AVArbeitgeberanteilImRentenalter(int jahr);
     // From 2005 the childless pay a care surcharge; the old contribution tables belong to the
     // years before.
     static bool PVZuschlagKinderlose(int jahr);

@@ -65,4 +65,30 @@ const Fall kKinderlos[] = {
 INSTANTIATE_TEST_SUITE_P(Kinderlos, LohnBeitragsrechtTest, testing::ValuesIn(kKinderlos),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// Employer's half for an employee free of the branch (an old-age pensioner, pension digit 3;
+// past the regular pension age, unemployment digit 2, suspended 2017 to 2021); the employee
+// pays nothing of it.
+const Fall kNurArbeitgeber[] = {
+    {"rv3_2009", 2009, 6, "BGS=1311 Entgelt=4000,00", "AG_RV", "398,00"},
+    {"rv3_2020", 2020, 6, "BGS=1311 Entgelt=4000,00", "AG_RV", "372,00"},
+    {"rv3_2026", 2026, 6, "BGS=1311 Entgelt=4000,00", "AG_RV", "372,00"},
+    {"rv3_2026_employee", 2026, 6, "BGS=1311 Entgelt=4000,00", "RVBeitrag", "0,00"},
+    {"rv4_2003", 2003, 6, "BGS=1411 Entgelt=4000,00", "AG_RV", "390,00"},
+    {"rv3_2026_zone", 2026, 6, "BGS=1311 Gleitzone=1 Entgelt=1000,00", "AG_RV", "93,00"},
+    {"rv3_2026_ceiling", 2026, 6, "BGS=1311 Entgelt=10000,00", "AG_RV", "785,85"},
+    {"rv0_2026", 2026, 6, "BGS=1011 Entgelt=4000,00", "AG_RV", "0,00"},
+    {"rv5_2026", 2026, 6, "BGS=1511 Entgelt=4000,00", "AG_RV", "0,00"},
+    {"av2_2009", 2009, 6, "BGS=1121 Entgelt=4000,00", "AG_AV", "56,00"},
+    {"av2_2016", 2016, 12, "BGS=1121 Entgelt=4000,00", "AG_AV", "60,00"},
+    {"av2_2020", 2020, 6, "BGS=1121 Entgelt=4000,00", "AG_AV", "0,00"},
+    {"av2_2021", 2021, 12, "BGS=1121 Entgelt=4000,00", "AG_AV", "0,00"},
+    {"av2_2022", 2022, 1, "BGS=1121 Entgelt=4000,00", "AG_AV", "48,00"},
+    {"av2_2026", 2026, 6, "BGS=1121 Entgelt=4000,00", "AG_AV", "52,00"},
+    {"av2_2026_employee", 2026, 6, "BGS=1121 Entgelt=4000,00", "AVBeitrag", "0,00"},
+    {"av1_2026", 2026, 6, "BGS=1111 Entgelt=4000,00", "AG_AV", "52,00"},
+    {"av0_2026", 2026, 6, "BGS=1101 Entgelt=4000,00", "AG_AV", "0,00"},
+};
+INSTANTIATE_TEST_SUITE_P(NurArbeitgeber, LohnBeitragsrechtTest, testing::ValuesIn(kNurArbeitgeber),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 } // namespace

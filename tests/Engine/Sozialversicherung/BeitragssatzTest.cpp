@@ -259,6 +259,12 @@ TEST(Beitragssatz, RulesOfTheYearAtTheirBoundaries)
     EXPECT_TRUE(TBeitragssatz::PVKinderabschlag(2024, 1));
     EXPECT_FALSE(TBeitragssatz::ZusatzbeitragParitaetisch(2018));
     EXPECT_TRUE(TBeitragssatz::ZusatzbeitragParitaetisch(2019));
+    EXPECT_FALSE(TBeitragssatz::AVArbeitgeberanteilImRentenalter(1997));
+    EXPECT_TRUE(TBeitragssatz::AVArbeitgeberanteilImRentenalter(1998));
+    EXPECT_TRUE(TBeitragssatz::AVArbeitgeberanteilImRentenalter(2016));
+    EXPECT_FALSE(TBeitragssatz::AVArbeitgeberanteilImRentenalter(2017));
+    EXPECT_FALSE(TBeitragssatz::AVArbeitgeberanteilImRentenalter(2021));
+    EXPECT_TRUE(TBeitragssatz::AVArbeitgeberanteilImRentenalter(2022));
 }
 
 TEST(Beitragssatz, CareSurchargeOfTheChildlessFrom2005)
