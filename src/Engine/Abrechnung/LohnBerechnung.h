@@ -80,5 +80,7 @@ private:
     TLohnSummen m_summen;
     std::array<double, 5> m_arbeitgeber{};
     int m_jahrZuletzt = 2026;
+    // The pension digit of the key as the provision-allowance kind last followed it.
+    int m_rvZifferZuletzt = 1;
     std::string m_fehlermeldung;
 };

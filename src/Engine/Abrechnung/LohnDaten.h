@@ -45,6 +45,9 @@ public:
     int KRV() const;
     // The tariff's code for an employee free of pension insurance in a year's tariff period.
     static int KRVFrei(int jahr);
+    // The provision-allowance kind ("MerkerVSP") a pension digit of the key suggests, given the
+    // kind chosen so far.
+    static int VSPMerkerNachSchluessel(int rvZiffer, int merker);
     int PVA() const;
     // The months of the pay period that bear the care surcharge of the childless by age and
     // year (12 for a whole year that bears it, 1 for a month, week or day).

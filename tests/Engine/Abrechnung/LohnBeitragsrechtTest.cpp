@@ -91,4 +91,35 @@ const Fall kNurArbeitgeber[] = {
 INSTANTIATE_TEST_SUITE_P(NurArbeitgeber, LohnBeitragsrechtTest, testing::ValuesIn(kNurArbeitgeber),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// The pension part of the provision allowance: insured (digit 1) yes; free (0), a pensioner
+// with the employer's half only (3) or a marginal job's flat contribution (5) no; an exempted
+// member of a professional scheme (0) yes when the switch says so.
+const Fall kRentenanteil[] = {
+    {"rv0_2009", 2009, 6, "BGS=1011 Entgelt=4000,00", "Lohnsteuer", "931,33"},
+    {"rv1_2009", 2009, 6, "BGS=1111 Entgelt=4000,00", "Lohnsteuer", "876,25"},
+    {"rv3_2009", 2009, 6, "BGS=1311 Entgelt=4000,00", "Lohnsteuer", "931,33"},
+    {"rv5_2009", 2009, 6, "BGS=1511 Entgelt=4000,00", "Lohnsteuer", "931,33"},
+    {"rv0_professional_2009", 2009, 6, "BGS=1011 MerkerVSP=ungekürzt Entgelt=4000,00", "Lohnsteuer",
+     "876,25"},
+    {"rv0_2020", 2020, 6, "BGS=1011 Entgelt=4000,00", "Lohnsteuer", "777,50"},
+    {"rv1_2020", 2020, 6, "BGS=1111 Entgelt=4000,00", "Lohnsteuer", "673,16"},
+    {"rv3_2020", 2020, 6, "BGS=1311 Entgelt=4000,00", "Lohnsteuer", "777,50"},
+    {"rv5_2020", 2020, 6, "BGS=1511 Entgelt=4000,00", "Lohnsteuer", "777,50"},
+    {"rv0_professional_2020", 2020, 6, "BGS=1011 MerkerVSP=ungekürzt Entgelt=4000,00", "Lohnsteuer",
+     "673,16"},
+    {"rv0_2026", 2026, 6, "BGS=1011 Entgelt=4000,00", "Lohnsteuer", "641,33"},
+    {"rv1_2026", 2026, 6, "BGS=1111 Entgelt=4000,00", "Lohnsteuer", "524,50"},
+    {"rv3_2026", 2026, 6, "BGS=1311 Entgelt=4000,00", "Lohnsteuer", "641,33"},
+    {"rv5_2026", 2026, 6, "BGS=1511 Entgelt=4000,00", "Lohnsteuer", "641,33"},
+    {"rv0_professional_2026", 2026, 6, "BGS=1011 MerkerVSP=ungekürzt Entgelt=4000,00", "Lohnsteuer",
+     "524,50"},
+    {"rv1_reduced_2026_uninsured", 2026, 6, "BGS=1111 MerkerVSP=gekürzt Entgelt=4000,00",
+     "RVBeitrag", "0,00"},
+    {"rv0_other_digit_keeps_choice", 2026, 6,
+     "BGS=1011 MerkerVSP=ungekürzt BGS=1001 Entgelt=4000,00", "Lohnsteuer", "524,50"},
+    {"rv3_2026_net", 2026, 6, "BGS=1311 Entgelt=4000,00", "Nettoentgelt", "2.802,96"},
+};
+INSTANTIATE_TEST_SUITE_P(Rentenanteil, LohnBeitragsrechtTest, testing::ValuesIn(kRentenanteil),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 } // namespace

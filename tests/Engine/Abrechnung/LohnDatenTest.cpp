@@ -123,6 +123,7 @@ TEST_F(LohnTest, EnablingFollowsTheYear)
     EXPECT_TRUE(d.Gleitzone->IsEnabled());
     d.Jahr->SetValue(2026);
     EXPECT_FALSE(d.OstBBGRV->IsEnabled());
+    EXPECT_TRUE(d.MerkerVSP->IsEnabled());
     d.Steuerklasse->SetValue(4);
     EXPECT_TRUE(d.FaktorAnwenden->IsEnabled());
     d.FaktorAnwenden->SetValue(true);
