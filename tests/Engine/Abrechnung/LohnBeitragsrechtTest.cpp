@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 namespace {
@@ -121,5 +122,121 @@ const Fall kRentenanteil[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Rentenanteil, LohnBeitragsrechtTest, testing::ValuesIn(kRentenanteil),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// A pension bears health and care contributions only, the member's alone: up to the ceiling the
+// pay leaves, none up to a twentieth of the monthly reference value, and from 2020 that amount
+// off in health insurance.
+const Fall kVersorgung[] = {
+    {"pension_rv_2026", 2026, 6,
+     "Bezug1.Betrag=3000,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=1000,00 DetailEntgelt=1",
+     "RVBeitrag", "279,00"},
+    {"pension_av_2026", 2026, 6,
+     "Bezug1.Betrag=3000,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=1000,00 DetailEntgelt=1",
+     "AVBeitrag", "39,00"},
+    {"pension_ag_rv_2026", 2026, 6,
+     "Bezug1.Betrag=3000,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=1000,00 DetailEntgelt=1",
+     "AG_RV", "279,00"},
+    {"pension_kv_2026", 2026, 6,
+     "Bezug1.Betrag=3000,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=1000,00 DetailEntgelt=1",
+     "KVBeitrag", "336,13"},
+    {"pension_ag_kv_2026", 2026, 6,
+     "Bezug1.Betrag=3000,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=1000,00 DetailEntgelt=1",
+     "AG_KV", "219,00"},
+    {"pension_kvzb_2026", 2026, 6,
+     "Bezug1.Betrag=3000,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=1000,00 DetailEntgelt=1",
+     "KVZBBeitrag", "66,77"},
+    {"pension_pv_2026", 2026, 6,
+     "Bezug1.Betrag=3000,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=1000,00 DetailEntgelt=1",
+     "PVBeitrag", "90,00"},
+    {"pension_pvkl_2026", 2026, 6,
+     "Bezug1.Betrag=3000,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=1000,00 DetailEntgelt=1",
+     "PVKLBeitrag", "24,00"},
+    {"at_limit_2026", 2026, 6,
+     "Bezug1.Betrag=3000,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=197,75 DetailEntgelt=1",
+     "PVBeitrag", "54,00"},
+    {"above_limit_pv_2026", 2026, 6,
+     "Bezug1.Betrag=3000,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=197,76 DetailEntgelt=1",
+     "PVBeitrag", "61,12"},
+    {"above_limit_kv_2026", 2026, 6,
+     "Bezug1.Betrag=3000,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=197,76 DetailEntgelt=1",
+     "KVBeitrag", "219,00"},
+    {"rest_ceiling_kv_2026", 2026, 6,
+     "Bezug1.Betrag=5500,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=1000,00 DetailEntgelt=1",
+     "KVBeitrag", "447,13"},
+    {"rest_ceiling_pv_2026", 2026, 6,
+     "Bezug1.Betrag=5500,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=1000,00 DetailEntgelt=1",
+     "PVBeitrag", "110,25"},
+    {"salary_above_ceiling_2026", 2026, 6,
+     "Bezug1.Betrag=9000,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=1000,00 DetailEntgelt=1",
+     "KVBeitrag", "424,31"},
+    {"salary_above_ceiling_pv_2026", 2026, 6,
+     "Bezug1.Betrag=9000,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=1000,00 DetailEntgelt=1",
+     "PVBeitrag", "104,63"},
+    {"switch_off_2026", 2026, 6,
+     "Bezug1.Betrag=3000,00 Bezug2.Versorgungsbezug=1 Bezug2.SozVersPflicht=0 "
+     "Bezug2.Betrag=1000,00 DetailEntgelt=1",
+     "KVBeitrag", "219,00"},
+    {"switch_off_tax_2026", 2026, 6,
+     "Bezug1.Betrag=3000,00 Bezug2.Versorgungsbezug=1 Bezug2.SozVersPflicht=0 "
+     "Bezug2.Betrag=1000,00 DetailEntgelt=1",
+     "Entgelt", "4.000,00"},
+    {"pension_kv_2020", 2020, 6,
+     "Bezug1.Betrag=3000,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=1000,00 DetailEntgelt=1",
+     "KVBeitrag", "341,75"},
+    {"pension_pv_2020", 2020, 6,
+     "Bezug1.Betrag=3000,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=1000,00 DetailEntgelt=1",
+     "PVBeitrag", "76,25"},
+    {"at_limit_2020", 2020, 6,
+     "Bezug1.Betrag=3000,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=159,25 DetailEntgelt=1",
+     "PVBeitrag", "45,75"},
+    {"pension_rv_2020", 2020, 6,
+     "Bezug1.Betrag=3000,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=1000,00 DetailEntgelt=1",
+     "RVBeitrag", "279,00"},
+    {"pension_kv_2009", 2009, 6,
+     "Bezug1.Betrag=3000,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=1000,00 DetailEntgelt=1",
+     "KVBeitrag", "317,55"},
+    {"pension_pv_2009", 2009, 6,
+     "Bezug1.Betrag=3000,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=1000,00 DetailEntgelt=1",
+     "PVBeitrag", "42,41"},
+    {"at_limit_2009", 2009, 6,
+     "Bezug1.Betrag=3000,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=126,00 DetailEntgelt=1",
+     "PVBeitrag", "29,25"},
+    {"pension_av_2009", 2009, 6,
+     "Bezug1.Betrag=3000,00 Bezug2.Versorgungsbezug=1 Bezug2.Betrag=1000,00 DetailEntgelt=1",
+     "AVBeitrag", "42,00"},
+    {"plain_rv_2026", 2026, 6, "Entgelt=4000,00 Versorgungsbezuege=1000,00", "RVBeitrag", "279,00"},
+    {"plain_kv_2026", 2026, 6, "Entgelt=4000,00 Versorgungsbezuege=1000,00", "KVBeitrag", "336,13"},
+    {"plain_net_2026", 2026, 6, "Entgelt=4000,00 Versorgungsbezuege=1000,00", "Nettoentgelt",
+     "2.596,22"},
+};
+INSTANTIATE_TEST_SUITE_P(Versorgungsbezug, LohnBeitragsrechtTest, testing::ValuesIn(kVersorgung),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Every statement above adds up: the gross less every deduction shown is the net shown.
+TEST(LohnBeitragsrecht, StatementsAddUp)
+{
+    const auto cent = [](const std::string& text) {
+        std::string ziffern;
+        for (const char c : text)
+            if (c != '.' && c != ',')
+                ziffern += c;
+        return std::stoll(ziffern);
+    };
+    const char* const abzuege[] = {"Lohnsteuer",  "Kirchensteuer", "Solidaritaetszuschlag",
+                                   "KVBeitrag",   "KVZBBeitrag",   "PVBeitrag",
+                                   "PVKLBeitrag", "RVBeitrag",     "AVBeitrag"};
+    for (const std::span<const Fall> tabelle :
+         {std::span<const Fall>(kKinderlos), std::span<const Fall>(kNurArbeitgeber),
+          std::span<const Fall>(kRentenanteil), std::span<const Fall>(kVersorgung)}) {
+        for (const Fall& f : tabelle) {
+            const TLohnFallAntwort a = BerechneLohnFall(f.jahr, f.monat, f.eingabe);
+            ASSERT_TRUE(a.ok) << a.zeile;
+            long long netto = cent(Wert(a.zeile, "Entgelt"));
+            for (const char* abzug : abzuege)
+                netto -= cent(Wert(a.zeile, abzug));
+            EXPECT_EQ(netto, cent(Wert(a.zeile, "Nettoentgelt"))) << f.name << "\n" << a.zeile;
+        }
+    }
+}
 
 } // namespace
