@@ -135,8 +135,8 @@ void TLohnLauf::VersorgungsbezugBeitraege(double versorgung)
     // They count up to the ceiling the pay left (SGB V section 230): the pay first.
     double rest = versorgung;
     if (!m_e.keineBBG) {
-        const double kvGrenze = anzeige(Abschneiden(m_e.grenzen.kv / 360 * m_e.svTage));
-        rest = std::max(0.0, kvGrenze - std::min(m_beitragspflichtig, kvGrenze));
+        const double kvGrenze = anzeige(Abschneiden((1.0 / 360.0) * m_e.grenzen.kv * m_e.svTage));
+        rest = kvGrenze - std::clamp(m_beitragspflichtig, 0.0, kvGrenze);
     }
     const double pvBasis = std::min(versorgung, rest);
     // From 2020 a company pension is relieved of the limit in health insurance only.
