@@ -164,10 +164,36 @@ void TLohnBerechnung::WaehrungGeaendert()
     d.WaehrungUmrechnen(w.Kuerzel().GetStoredString(), d.Umrechnen->GetValue(), kurs);
 }
 
+namespace {
+
+// Marks settings whose provision-allowance kind counts in every year.
+constexpr const char* kVSPJedesJahr = "MerkerVSPJedesJahr";
+
+std::string Abschnitt(const TLohnDaten& d, const std::string& section)
+{
+    return section.empty() ? d.Name() : section;
+}
+
+} // namespace
+
+void TLohnBerechnung::SaveToIni(TXIniFile& ini, const std::string& section) const
+{
+    TBerechnung::SaveToIni(ini, section);
+    ini.WriteString(Abschnitt(LohnDatenOf(), section), kVSPJedesJahr, "Ja");
+}
+
 void TLohnBerechnung::LoadFromIni(const TXIniFile& ini, const std::string& section)
 {
     TBerechnung::LoadFromIni(ini, section);
     TLohnDaten& d = LohnDatenOf();
+    // Settings saved while the kind counted before 2010 only took the pension digit alone from
+    // 2010: such a statement keeps its allowance, the kind follows its key.
+    const int rv = d.BGS->GetZiffer(2);
+    if (!ini.ValueExists(Abschnitt(d, section), kVSPJedesJahr) && d.Jahr->GetValue() >= 2010 &&
+        rv != 1 && rv != 2 && d.MerkerVSP->GetValue() == 0) {
+        const TUpdateGuard update(d);
+        d.MerkerVSP->SetValue(TLohnDaten::VSPMerkerNachSchluessel(rv, 0));
+    }
     // The loaded amounts are in the loaded year's currency.
     m_jahrZuletzt = d.Jahr->GetValue();
     m_rvZifferZuletzt = d.BGS->GetZiffer(2);

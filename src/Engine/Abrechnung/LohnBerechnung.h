@@ -36,6 +36,7 @@ public:
 
     TLohnDaten& LohnDatenOf() const;
     void LoadFromIni(const TXIniFile& ini, const std::string& section) override;
+    void SaveToIni(TXIniFile& ini, const std::string& section) const override;
     void Assign(const TBerechnung& source) override;
 
     void KasseLaden();
