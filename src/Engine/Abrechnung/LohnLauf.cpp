@@ -103,7 +103,8 @@ void TLohnLauf::EntgeltHinzufuegen(TEntgeltPosten& c)
 {
     const bool versorgung = c.versorgungsbezug;
     const bool sonstig = c.einmalzahlung;
-    // The pension item of a statement without itemised pay counts for the wage tax only.
+    // The pensions of a statement without itemised pay lie within its gross, which its pay
+    // component brings: they are counted as pensions only.
     const bool nurVersorgung = !m_e.detailEntgelt && versorgung;
 
     if (c.pauschal) {
@@ -111,13 +112,14 @@ void TLohnLauf::EntgeltHinzufuegen(TEntgeltPosten& c)
         // contributions are levied on that gross, not on the one an earlier run left.
         PauschalEntgelt(c);
         if (c.sozVersPflicht)
-            m_summen[sonstig ? sSonstSV : sLfdSV] += nurVersorgung ? 0 : c.brutto.Cent();
+            m_summen[versorgung ? sVersorgungSV : (sonstig ? sSonstSV : sLfdSV)] += c.brutto.Cent();
         return;
     }
     const double brutto = c.brutto.Cent();
     const double a = nurVersorgung ? 0 : brutto;
+    // A pension is no pay: it bears health and care contributions of its own.
     if (c.sozVersPflicht)
-        m_summen[sonstig ? sSonstSV : sLfdSV] += a;
+        m_summen[versorgung ? sVersorgungSV : (sonstig ? sSonstSV : sLfdSV)] += brutto;
     if (c.stPflicht || c.sozVersPflicht)
         m_summen[sonstig ? sSonstPflichtig : sLfdPflichtig] += a;
     else
