@@ -1,6 +1,7 @@
 #include "Print/QtDruckCanvas.h"
 
 #include "Lib/FileSystem.h"
+#include "Print/Druckdienst.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,8 +20,8 @@ namespace {
 // without blocking (a named pipe), so that asking leaves nothing behind.
 int SchreibFehler(const QString& datei)
 {
-    const int fd = ::open(QFile::encodeName(datei).constData(),
-                          O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK);
+    const int fd =
+        ::open(QFile::encodeName(datei).constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK);
     if (fd >= 0) {
         ::close(fd);
         return 0;
@@ -49,8 +50,8 @@ std::string StartFehler(const QPrinter& drucker)
     // Without a printer, Qt offers a PDF engine that has no file to write to.
     if (drucker.outputFormat() == QPrinter::PdfFormat || drucker.printerName().isEmpty())
         return "Der Druck konnte nicht gestartet werden: Kein Drucker eingerichtet.";
-    return "Der Druck auf \"" + drucker.printerName().toStdString() +
-           "\" konnte nicht gestartet werden.";
+    return "Der Druck auf „" + drucker.printerName().toStdString() +
+           "“ konnte nicht gestartet werden.";
 }
 
 // Why the printer did not take the finished job. Qt names no reason of the spooler's; a file that
@@ -62,8 +63,15 @@ std::string EndFehler(const QPrinter& drucker)
         return DateiFehler(datei, "abgeschlossen");
     const std::string name = drucker.printerName().toStdString();
     if (drucker.printerState() == QPrinter::Aborted)
-        return "Der Druck auf \"" + name + "\" wurde abgebrochen.";
-    return "Der Drucker \"" + name + "\" nimmt keine Aufträge an.";
+        return "Der Druck auf „" + name + "“ wurde abgebrochen.";
+    return "Der Drucker „" + name + "“ nimmt keine Aufträge an.";
+}
+
+// A job for a printer of the print service, not for a file.
+bool AnDruckdienst(const QPrinter& drucker)
+{
+    return drucker.outputFormat() == QPrinter::NativeFormat && drucker.outputFileName().isEmpty() &&
+           !drucker.printerName().isEmpty();
 }
 
 QPrinter*& DruckerZeiger()
@@ -167,6 +175,12 @@ TQtDruckAuftrag::~TQtDruckAuftrag()
 TDruckCanvas& TQtDruckAuftrag::Beginnen(const QString& titel)
 {
     m_drucker.setDocName(titel);
+    if (AnDruckdienst(m_drucker)) {
+        const std::string name = m_drucker.printerName().toStdString();
+        if (std::string abweisung = DruckerAbweisung(name); !abweisung.empty())
+            throw EDruckFehler(abweisung);
+        m_letzterAuftrag = LetzterAuftrag(name);
+    }
     // A printer that cannot start is a failure the user must hear of, not an empty success.
     if (!m_painter.begin(&m_drucker))
         throw EDruckFehler(StartFehler(m_drucker));
@@ -187,8 +201,16 @@ bool TQtDruckAuftrag::Schliessen()
 
 void TQtDruckAuftrag::Beenden()
 {
+    const bool anDruckdienst = AnDruckdienst(m_drucker);
     if (!Schliessen())
         throw EDruckFehler(EndFehler(m_drucker));
+    // Qt reports a job handed to the spooler as printed, whatever the spooler answered.
+    if (anDruckdienst) {
+        const std::string abweisung =
+            AuftragsAbweisung(m_drucker.printerName().toStdString(), m_letzterAuftrag);
+        if (!abweisung.empty())
+            throw EDruckFehler(abweisung);
+    }
 }
 
 QPrinter& Drucker()

@@ -39,7 +39,9 @@ private:
     QPrinter* m_drucker;
 };
 
-// A print job on a printer or PDF file.
+// A print job on a printer or PDF file. A printer of the print service is asked before the job
+// whether it takes one and after it whether the job arrived: a refusal raises EDruckFehler with
+// the service's reason.
 class TQtDruckAuftrag : public TDruckAuftrag {
 public:
     explicit TQtDruckAuftrag(QPrinter& drucker);
@@ -55,6 +57,8 @@ private:
     QPrinter& m_drucker;
     QPainter m_painter;
     std::unique_ptr<TQtDruckCanvas> m_canvas;
+    // The print service's last job for the printer before this one.
+    int m_letzterAuftrag = 0;
 };
 
 // The program's one printer, whose settings the print dialog keeps from one print to the next.

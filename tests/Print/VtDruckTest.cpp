@@ -292,9 +292,9 @@ TEST(QtDruckAuftrag, PrinterThatRefusesTheJobSaysSoAndTheNextJobPrints)
         QString datei;
         std::string meldung;
     } faelle[] = {
-        {A::Ende, "", "Der Drucker \"Buero\" nimmt keine Aufträge an."},
-        {A::Fehler, "", "Der Drucker \"Buero\" nimmt keine Aufträge an."},
-        {A::Abgebrochen, "", "Der Druck auf \"Buero\" wurde abgebrochen."},
+        {A::Ende, "", "Der Drucker „Buero“ nimmt keine Aufträge an."},
+        {A::Fehler, "", "Der Drucker „Buero“ nimmt keine Aufträge an."},
+        {A::Abgebrochen, "", "Der Druck auf „Buero“ wurde abgebrochen."},
         {A::Fehler, "/nicht/vorhanden/aus.pdf",
          "Der Druck in die Datei \"/nicht/vorhanden/aus.pdf\" konnte nicht abgeschlossen werden: " +
              SystemFehlerText(ENOENT) + "."},
