@@ -722,6 +722,8 @@ void TMainForm::bnDruckenClick()
         MessageBeep(TBeepArt::Fehler);
         return;
     }
+    if (!OhneDialogDruckenBereit(this, windowTitle()))
+        return;
     try {
         seite->Drucken(1);
     } catch (const std::exception& e) {

@@ -20,8 +20,8 @@ namespace {
 // without blocking (a named pipe), so that asking leaves nothing behind.
 int SchreibFehler(const QString& datei)
 {
-    const int fd =
-        ::open(QFile::encodeName(datei).constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(QFile::encodeName(datei).constData(),
+                          O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK);
     if (fd >= 0) {
         ::close(fd);
         return 0;
