@@ -67,6 +67,9 @@ public:
     // Hands the job to the printer; raises EDruckFehler when the printer does not take it.
     // Ending an ended job does nothing.
     virtual void Beenden() = 0;
+    // The canvas of the job's sheet before the job begins, to lay the printout out on without
+    // drawing; nullptr where the job has none.
+    virtual TDruckCanvas* Messen() { return nullptr; }
 };
 
 // Ends a begun job when the scope is left, also by an exception.

@@ -84,8 +84,11 @@ QPrinter*& DruckerZeiger()
 } // namespace
 
 TQtDruckCanvas::TQtDruckCanvas(QPainter& painter, QPaintDevice& geraet, QPrinter* drucker)
-    : m_painter(painter), m_geraet(geraet), m_drucker(drucker)
+    : m_painter(painter), m_geraet(geraet), m_drucker(drucker),
+      m_font(painter.isActive() ? painter.font() : QFont())
 {
+    if (!m_painter.isActive())
+        return;
     m_painter.setPen(QPen(Qt::black, 1));
     m_painter.setBrush(Qt::NoBrush);
     m_painter.setBackgroundMode(Qt::TransparentMode);
@@ -131,17 +134,19 @@ QFont TQtDruckCanvas::FontFuer(const TDruckSchrift& schrift, QPaintDevice& gerae
 
 void TQtDruckCanvas::SetSchrift(const TDruckSchrift& schrift)
 {
-    m_painter.setFont(FontFuer(schrift, m_geraet));
+    m_font = FontFuer(schrift, m_geraet);
+    if (m_painter.isActive())
+        m_painter.setFont(m_font);
 }
 
 int TQtDruckCanvas::TextBreite(const QString& text) const
 {
-    return QFontMetrics(m_painter.font(), &m_geraet).horizontalAdvance(text);
+    return QFontMetrics(m_font, &m_geraet).horizontalAdvance(text);
 }
 
 void TQtDruckCanvas::TextAus(int x, int y, const QString& text)
 {
-    const QFontMetrics metrics(m_painter.font(), &m_geraet);
+    const QFontMetrics metrics(m_font, &m_geraet);
     m_painter.drawText(QPoint(x, y + metrics.ascent()), text);
 }
 
@@ -186,6 +191,13 @@ TDruckCanvas& TQtDruckAuftrag::Beginnen(const QString& titel)
         throw EDruckFehler(StartFehler(m_drucker));
     m_canvas = std::make_unique<TQtDruckCanvas>(m_painter, m_drucker, &m_drucker);
     return *m_canvas;
+}
+
+TDruckCanvas* TQtDruckAuftrag::Messen()
+{
+    if (!m_messCanvas)
+        m_messCanvas = std::make_unique<TQtDruckCanvas>(m_messPainter, m_drucker);
+    return m_messCanvas.get();
 }
 
 bool TQtDruckAuftrag::Schliessen()

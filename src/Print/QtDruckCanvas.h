@@ -37,6 +37,8 @@ private:
     QPainter& m_painter;
     QPaintDevice& m_geraet;
     QPrinter* m_drucker;
+    // Kept here as well: a painter not begun (laying out before the job) takes no font.
+    QFont m_font;
 };
 
 // A print job on a printer or PDF file. A printer of the print service is asked before the job
@@ -49,6 +51,7 @@ public:
 
     TDruckCanvas& Beginnen(const QString& titel) override;
     void Beenden() override;
+    TDruckCanvas* Messen() override;
 
 private:
     // Ends the painter's job; false when the printer did not take it.
@@ -57,6 +60,8 @@ private:
     QPrinter& m_drucker;
     QPainter m_painter;
     std::unique_ptr<TQtDruckCanvas> m_canvas;
+    QPainter m_messPainter;
+    std::unique_ptr<TQtDruckCanvas> m_messCanvas;
     // The print service's last job for the printer before this one.
     int m_letzterAuftrag = 0;
 };
