@@ -710,6 +710,7 @@ void TMainForm::Drucken()
     } catch (const std::exception& e) {
         ShowFehler(QString::fromStdString(e.what()));
     }
+    SeitenbereichVergessen();
     EinfuegeModusAnzeigen();
 }
 

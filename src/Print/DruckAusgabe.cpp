@@ -110,6 +110,11 @@ std::optional<TDruckWahl> DruckDialogAusfuehren(QWidget* parent, const QString& 
     return wahl;
 }
 
+void SeitenbereichVergessen()
+{
+    Drucker().setPrintRange(QPrinter::AllPages);
+}
+
 bool OhneDialogDruckenBereit(QWidget* parent, const QString& titel)
 {
     QPrinter& drucker = Drucker();

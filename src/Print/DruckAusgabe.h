@@ -20,6 +20,9 @@ struct TDruckWahl {
 // spooler does not repeat each of them once more.
 std::optional<TDruckWahl> DruckDialogAusfuehren(QWidget* parent, const QString& titel);
 
+// After the print the dialog was run for: the pages chosen there were for that print only.
+void SeitenbereichVergessen();
+
 // Before "Druck" prints without the dialog: names the document and its PDF file after the page
 // captioned `titel`, as the dialog does, and asks before replacing a file that exists. False when
 // the user keeps the file.

@@ -200,6 +200,13 @@ TDruckCanvas* TQtDruckAuftrag::Messen()
     return m_messCanvas.get();
 }
 
+std::pair<int, int> TQtDruckAuftrag::Blattbereich() const
+{
+    if (m_drucker.printRange() != QPrinter::PageRange)
+        return {0, 0};
+    return {m_drucker.fromPage(), m_drucker.toPage()};
+}
+
 bool TQtDruckAuftrag::Schliessen()
 {
     m_canvas.reset();

@@ -52,6 +52,8 @@ public:
     TDruckCanvas& Beginnen(const QString& titel) override;
     void Beenden() override;
     TDruckCanvas* Messen() override;
+    // The page range of the print dialog.
+    std::pair<int, int> Blattbereich() const override;
 
 private:
     // Ends the painter's job; false when the printer did not take it.

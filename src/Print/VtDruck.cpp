@@ -62,19 +62,27 @@ int TVtDruck::StiftBreite(int pixelProZoll)
 
 void TVtDruck::Drucken(TDruckAuftrag& auftrag)
 {
-    // Laid out once on the sheet before the job begins: paper too narrow is said before anything
-    // is printed.
+    const auto [von, bis] = auftrag.Blattbereich();
+    // Laid out once on the sheet before the job begins: paper too narrow, or sheets chosen that
+    // the printout does not have, are said before anything is printed.
     if (TDruckCanvas* mass = auftrag.Messen()) {
         TBlattAuswahlCanvas messen(*mass, TBlattAuswahlCanvas::kKeines, 0, false);
         SeiteEinrichten(messen);
+        if (von > messen.Blaetter())
+            throw EDruckFehler(QString("Der Ausdruck hat nur %1 Blatt; ab Seite %2 gibt es nichts "
+                                       "zu drucken.")
+                                   .arg(messen.Blaetter())
+                                   .arg(von)
+                                   .toStdString());
     }
     TDruckCanvas& canvas = auftrag.Beginnen(Titel);
     TDruckAuftragGuard guard(auftrag);
+    TBlattAuswahlCanvas blaetter(canvas, von, bis, true);
     int kopien = Kopien;
     do {
-        SeiteEinrichten(canvas);
+        SeiteEinrichten(blaetter);
         --kopien;
-        if (kopien > 0 && !canvas.NeueSeite())
+        if (kopien > 0 && !blaetter.NeueKopie())
             throw EDruckFehler("Der Drucker hat keine neue Seite begonnen.");
     } while (kopien > 0);
     guard.Beenden();

@@ -67,8 +67,9 @@ public:
     // Sets up the canvas and draws one page (more sheets where the page runs long); raises
     // EDruckFehler when the sheet is narrower than kMindestZeichen characters.
     void SeiteEinrichten(TDruckCanvas& canvas);
-    // Prints Kopien pages (at least one) in one job; the job is ended also when drawing fails.
-    // Paper too narrow raises EDruckFehler before the job begins.
+    // Prints Kopien pages (at least one) in one job, of each only the sheets the job chooses; the
+    // job is ended also when drawing fails. Paper too narrow and sheets the printout does not
+    // have raise EDruckFehler before the job begins.
     void Drucken(TDruckAuftrag& auftrag);
 
     // Y advances by the line height times `faktor`, truncated.

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -315,6 +316,33 @@ TEST_F(DruckenTest, SpeedButtonNamesTheFileAfterThePageAndAsksBeforeReplacingIt)
             EXPECT_EQ(DateiLesen(fall.datei.toStdString()), "alt");
         }
     }
+}
+
+TEST_F(DruckenTest, PagesChosenInThePrintDialogAreForThatPrintOnly)
+{
+    Antwort<QPrintDialog>([](QPrintDialog& dialog) {
+        auto* bereich = dialog.findChild<QRadioButton*>("printRange");
+        auto* von = dialog.findChild<QSpinBox*>("from");
+        auto* bis = dialog.findChild<QSpinBox*>("to");
+        EXPECT_TRUE(bereich && von && bis);
+        if (bereich && von && bis) {
+            dialog.show();
+            QTest::mouseClick(bereich, Qt::LeftButton, {}, QPoint(5, bereich->height() / 2));
+            bis->setValue(2);
+            von->setValue(2);
+        }
+        dialog.accept();
+        return dialog.result();
+    });
+    m_fenster->Item("miDrucken")->trigger();
+    // The statement has one sheet.
+    EXPECT_EQ(m_fehler, QStringList{"Der Ausdruck hat nur 1 Blatt; ab Seite 2 gibt es nichts zu "
+                                    "drucken."});
+    EXPECT_FALSE(QFile::exists(m_ausgabe + "/druck.pdf"));
+    m_fehler.clear();
+    QTest::mouseClick(m_fenster->Button("bnDrucken"), Qt::LeftButton);
+    EXPECT_TRUE(m_fehler.isEmpty()) << m_fehler.join('\n').toStdString();
+    EXPECT_EQ(PdfSeiten(m_ausgabe + "/druck.pdf"), 1);
 }
 
 TEST_F(DruckenTest, StatusLineNamesThePrinter)

@@ -389,6 +389,35 @@ TEST(QtDruckAuftrag, PaperTooNarrowIsSaidBeforeTheJobAndOtherPapersTakeFewSheets
     }
 }
 
+TEST(QtDruckAuftrag, OnlyTheSheetsChosenArePrinted)
+{
+    const QPageSize a4(QPageSize::A4);
+    // 60 lines take two sheets of A4.
+    ASSERT_EQ(ZeilenAlsPdf(a4, 60).seiten, 2);
+    const struct {
+        const char* name;
+        int von;
+        int bis;
+        int kopien;
+        int seiten;
+        std::string fehler;
+    } faelle[] = {
+        {"second_only", 2, 2, 1, 1, ""},
+        {"first_only", 1, 1, 1, 1, ""},
+        {"second_to_fifth", 2, 5, 1, 1, ""},
+        {"both", 1, 2, 1, 2, ""},
+        {"second_of_each_copy", 2, 2, 2, 2, ""},
+        {"beyond_the_printout", 3, 3, 1, -1,
+         "Der Ausdruck hat nur 2 Blatt; ab Seite 3 gibt es nichts zu drucken."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const TPdfErgebnis e = ZeilenAlsPdf(a4, 60, fall.von, fall.bis, fall.kopien);
+        EXPECT_EQ(e.fehler, fall.fehler);
+        EXPECT_EQ(e.seiten, fall.seiten);
+    }
+}
+
 TEST(QtDruckAuftrag, CopiesArePagesOfOnePdf)
 {
     QTemporaryDir ordner;
