@@ -13,8 +13,8 @@
 #include <QPointer>
 
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>

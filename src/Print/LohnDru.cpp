@@ -77,8 +77,7 @@ QString Beschriftung(const TWertZeile& zeile, const TLohnDaten& d)
 {
     if (zeile.label)
         return QString::fromUtf8(zeile.label);
-    return QString::fromUtf8(GleitzonenBezeichnung(d.Jahr->GetValue(), d.Monat->GetValue())) +
-           ":";
+    return QString::fromUtf8(GleitzonenBezeichnung(d.Jahr->GetValue(), d.Monat->GetValue())) + ":";
 }
 // The net deduction under the text typed for it, or under the page's label.
 QString NettoAbzugLabel(const TLohnDaten& d)

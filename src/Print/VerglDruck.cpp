@@ -74,9 +74,9 @@ int TVtDruckVergleich::BreitesterBetrag() const
         const QString einheit = " " + VergleichAnzeige(waehrung, "WaehrungStr");
         daten.ForEachValue([&](TValue& wert) {
             if (dynamic_cast<const TDouble*>(&wert))
-                breite = std::max(breite, Canvas().TextBreite(QString::fromStdString(
-                                                                  wert.GetDisplayText()) +
-                                                              einheit));
+                breite = std::max(
+                    breite,
+                    Canvas().TextBreite(QString::fromStdString(wert.GetDisplayText()) + einheit));
         });
     };
     messen(m_faelle.fall1, m_faelle.fall1);
@@ -98,8 +98,8 @@ void TVtDruckVergleich::ZeileVergleich(const QString& label, const QString& s1,
     // that no longer fits before the right margin goes on one line down in its own column, and
     // one wider than the whole line wraps there, whole.
     const int abstand = Zeichenbreite();
-    int ende = label.isEmpty() ? XLinks() - abstand
-                               : XLinks() + Canvas().TextBreite(labelZeilen.back());
+    int ende =
+        label.isEmpty() ? XLinks() - abstand : XLinks() + Canvas().TextBreite(labelZeilen.back());
     const struct {
         const QString& text;
         int kante;

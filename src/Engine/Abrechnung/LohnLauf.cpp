@@ -216,7 +216,7 @@ void TLohnLauf::NetToGross(TEntgeltPosten& c)
         // The results shown are those of the smallest gross whose net passes it.
         nettoFuer(fund.brutto);
         const char* grund = beitraege() < beitraegeDarunter ? "Wegen Gleitzonenberechnung"
-                                                             : "Wegen der Lohnsteuerberechnung";
+                                                            : "Wegen der Lohnsteuerberechnung";
         throw EGleitzone(std::string(grund) + " existiert der Nettobetrag " +
                          FloatToBetragStr(2, c.netto.Wert()) + " nicht. Bitte um 0,01 ändern");
     }

@@ -655,9 +655,9 @@ TEST_F(LohnTest, NetPayInAGapOfTheWageTaxNamesTheWageTax)
         SCOPED_TRACE(fall.name);
         d.Steuerklasse->SetValue(fall.klasse);
         d.Nettoentgelt->SetValue(fall.netto);
-        EXPECT_EQ(lohn->Fehlermeldung(), "Wegen der Lohnsteuerberechnung existiert der Nettobetrag " +
-                                             FloatToBetragStr(2, fall.netto) +
-                                             " nicht. Bitte um 0,01 ändern");
+        EXPECT_EQ(lohn->Fehlermeldung(),
+                  "Wegen der Lohnsteuerberechnung existiert der Nettobetrag " +
+                      FloatToBetragStr(2, fall.netto) + " nicht. Bitte um 0,01 ändern");
     }
 }
 
