@@ -206,10 +206,20 @@ void TLohnLauf::NetToGross(TEntgeltPosten& c)
     if (fund.art == TBruttoFund::TArt::kNichtGefunden)
         throw ELohnberechnung();
     if (fund.art == TBruttoFund::TArt::kUebersprungen) {
-        // The net jumps over the wanted amount: no gross gives it. The results shown are those
-        // of the smallest gross whose net passes it.
+        // The net jumps over the wanted amount: no gross gives it. The message names the cause:
+        // contributions that fall as the gross grows (the transition zone's formula changing),
+        // else the wage tax, which falls where its allowances round up (in any tax class).
+        const auto beitraege = [this] {
+            return Cent(m_r.kvBeitrag) + Cent(m_r.pvBeitrag) + Cent(m_r.rvBeitrag) +
+                   Cent(m_r.kvzbBeitrag) + Cent(m_r.pvklBeitrag) + Cent(m_r.avBeitrag);
+        };
+        nettoFuer(std::max(0.0, fund.brutto - 1));
+        const double beitraegeDarunter = beitraege();
+        // The results shown are those of the smallest gross whose net passes it.
         nettoFuer(fund.brutto);
-        throw EGleitzone("Wegen Gleitzonenberechnung existiert der Nettobetrag " +
+        const char* grund = beitraege() < beitraegeDarunter ? "Wegen Gleitzonenberechnung"
+                                                            : "Wegen der Lohnsteuerberechnung";
+        throw EGleitzone(std::string(grund) + " existiert der Nettobetrag " +
                          FloatToBetragStr(2, c.netto.Wert()) + " nicht. Bitte um 0,01 ändern");
     }
     m_summen = kopie;
