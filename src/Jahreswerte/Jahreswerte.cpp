@@ -27,6 +27,8 @@ const TJahreswertTabelle kAlle[] = {
     {"BeitragssatzBr", kKammerSatzBr},
     {"FreigrenzeBr", kKammerFreigrenzeBrCent},
     {"BeitragssatzSL", kKammerSatzSL},
+    {"BezugsgroesseWest", kBezugsgroesseWest},
+    {"BezugsgroesseOst", kBezugsgroesseOst},
 };
 
 } // namespace

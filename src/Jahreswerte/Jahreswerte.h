@@ -3,7 +3,8 @@
 // its start and its source. The engine reads them up to the year before the options' years; the
 // options take the built-in values of their two years from them, and what the user stores there
 // wins for those years. In this header: the contribution rates and the transition zone's total
-// rate, the contribution ceilings, child benefit, and the chambers of Bremen and the Saarland.
+// rate, the contribution ceilings, child benefit, the chambers of Bremen and the Saarland, and
+// the monthly reference value.
 // The other header of this folder names no class of its own:
 //
 //   JahresTabelle.h  TJahresWert, a row, and WertImMonat, the value of a month
@@ -527,6 +528,76 @@ inline constexpr TJahresWert kKammerSatzSL[] = {
     Jahre(2027, kJahreswerteBis, 15, kQuelleKammerSL),
 };
 static_assert(Lueckenlos(kKammerSatzSL, kJahreswerteBis));
+
+// The monthly reference value of social insurance (Bezugsgröße), whole units of the year's
+// currency; the annual value is a multiple of 840 marks or 420 euro. The east's is held from 2002
+// to 2024 (0: not held); from 2025 both are one.
+inline constexpr const char* kQuelleBezugsgroesse =
+    "§ 18 SGB IV, Sozialversicherungs-Rechengrößenverordnung des Jahres";
+
+// The west, and everywhere where no value of the east is held.
+inline constexpr TJahresWert kBezugsgroesseWest[] = {
+    Jahre(1990, 1990, 3290, kQuelleBezugsgroesse),
+    Jahre(1991, 1991, 3360, kQuelleBezugsgroesse),
+    Jahre(1992, 1992, 3500, kQuelleBezugsgroesse),
+    Jahre(1993, 1993, 3710, kQuelleBezugsgroesse),
+    Jahre(1994, 1994, 3920, kQuelleBezugsgroesse),
+    Jahre(1995, 1995, 4060, kQuelleBezugsgroesse),
+    Jahre(1996, 1996, 4130, kQuelleBezugsgroesse),
+    Jahre(1997, 1997, 4270, kQuelleBezugsgroesse),
+    Jahre(1998, 1998, 4340, kQuelleBezugsgroesse),
+    Jahre(1999, 1999, 4410, kQuelleBezugsgroesse),
+    Jahre(2000, 2001, 4480, kQuelleBezugsgroesse),
+    Jahre(2002, 2002, 2345, kQuelleBezugsgroesse),
+    Jahre(2003, 2003, 2380, kQuelleBezugsgroesse),
+    Jahre(2004, 2005, 2415, kQuelleBezugsgroesse),
+    Jahre(2006, 2007, 2450, kQuelleBezugsgroesse),
+    Jahre(2008, 2008, 2485, kQuelleBezugsgroesse),
+    Jahre(2009, 2009, 2520, kQuelleBezugsgroesse),
+    Jahre(2010, 2011, 2555, kQuelleBezugsgroesse),
+    Jahre(2012, 2012, 2625, kQuelleBezugsgroesse),
+    Jahre(2013, 2013, 2695, kQuelleBezugsgroesse),
+    Jahre(2014, 2014, 2765, kQuelleBezugsgroesse),
+    Jahre(2015, 2015, 2835, kQuelleBezugsgroesse),
+    Jahre(2016, 2016, 2905, kQuelleBezugsgroesse),
+    Jahre(2017, 2017, 2975, kQuelleBezugsgroesse),
+    Jahre(2018, 2018, 3045, kQuelleBezugsgroesse),
+    Jahre(2019, 2019, 3115, kQuelleBezugsgroesse),
+    Jahre(2020, 2020, 3185, kQuelleBezugsgroesse),
+    Jahre(2021, 2022, 3290, kQuelleBezugsgroesse),
+    Jahre(2023, 2023, 3395, kQuelleBezugsgroesse),
+    Jahre(2024, 2024, 3535, kQuelleBezugsgroesse),
+    Jahre(2025, 2025, 3745, kQuelleBezugsgroesse),
+    Jahre(2026, kJahreswerteBis, 3955, kQuelleBezugsgroesse),
+};
+static_assert(Lueckenlos(kBezugsgroesseWest, kJahreswerteBis));
+
+// The east.
+inline constexpr TJahresWert kBezugsgroesseOst[] = {
+    Jahre(1990, 2001, 0, kQuelleBezugsgroesse),
+    Jahre(2002, 2002, 1960, kQuelleBezugsgroesse),
+    Jahre(2003, 2003, 1995, kQuelleBezugsgroesse),
+    Jahre(2004, 2005, 2030, kQuelleBezugsgroesse),
+    Jahre(2006, 2006, 2065, kQuelleBezugsgroesse),
+    Jahre(2007, 2008, 2100, kQuelleBezugsgroesse),
+    Jahre(2009, 2009, 2205, kQuelleBezugsgroesse),
+    Jahre(2010, 2012, 2240, kQuelleBezugsgroesse),
+    Jahre(2013, 2013, 2275, kQuelleBezugsgroesse),
+    Jahre(2014, 2014, 2345, kQuelleBezugsgroesse),
+    Jahre(2015, 2015, 2415, kQuelleBezugsgroesse),
+    Jahre(2016, 2016, 2520, kQuelleBezugsgroesse),
+    Jahre(2017, 2017, 2660, kQuelleBezugsgroesse),
+    Jahre(2018, 2018, 2695, kQuelleBezugsgroesse),
+    Jahre(2019, 2019, 2870, kQuelleBezugsgroesse),
+    Jahre(2020, 2020, 3010, kQuelleBezugsgroesse),
+    Jahre(2021, 2021, 3115, kQuelleBezugsgroesse),
+    Jahre(2022, 2022, 3150, kQuelleBezugsgroesse),
+    Jahre(2023, 2023, 3290, kQuelleBezugsgroesse),
+    Jahre(2024, 2024, 3465, kQuelleBezugsgroesse),
+    Jahre(2025, 2025, 3745, kQuelleBezugsgroesse),
+    Jahre(2026, kJahreswerteBis, 3955, kQuelleBezugsgroesse),
+};
+static_assert(Lueckenlos(kBezugsgroesseOst, kJahreswerteBis));
 
 struct TJahreswertTabelle {
     const char* name;

@@ -199,11 +199,11 @@ QStringList GeringfuegigAlsText(const TGeringfuegigDaten& d)
         zeile("Geburtsdatum:       " + Anzeige(d.Geburtsdatum()));
         zeilen << QString();
         wert("Besondere LSt-Tabelle:", d.Rentenversicherungsfrei());
-        zeile(QString("Freibetrag LStK").leftJustified(40) + Anzeige(d.Freibetrag()) +
+        zeile(QString("Freibetrag LStK").leftJustified(40) + Anzeige(d.Freibetrag()) + "  " +
               t.jahreswaehrung);
         if (d.Hinzurechnungsbetrag().IsEnabled())
             zeile(QString("Hinzurech.betrag").leftJustified(40) +
-                  Anzeige(d.Hinzurechnungsbetrag()) + t.jahreswaehrung);
+                  Anzeige(d.Hinzurechnungsbetrag()) + "  " + t.jahreswaehrung);
         break;
     default:
         if (kammer)

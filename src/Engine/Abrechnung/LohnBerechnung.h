@@ -36,6 +36,7 @@ public:
 
     TLohnDaten& LohnDatenOf() const;
     void LoadFromIni(const TXIniFile& ini, const std::string& section) override;
+    void SaveToIni(TXIniFile& ini, const std::string& section) const override;
     void Assign(const TBerechnung& source) override;
 
     void KasseLaden();
@@ -80,5 +81,7 @@ private:
     TLohnSummen m_summen;
     std::array<double, 5> m_arbeitgeber{};
     int m_jahrZuletzt = 2026;
+    // The pension digit of the key as the provision-allowance kind last followed it.
+    int m_rvZifferZuletzt = 1;
     std::string m_fehlermeldung;
 };
