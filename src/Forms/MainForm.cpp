@@ -374,6 +374,15 @@ void TMainForm::PageChanged()
 {
     TitelAktualisieren();
     MenueAktualisieren();
+    // The page's own "Drucken" prints one copy without the dialog, as the speed button does, and
+    // takes its way, which names the file after the page and asks before replacing one.
+    if (TPageForm* seite = ActivePageForm()) {
+        if (auto* item = seite->findChild<QAction*>("pmiDrucken")) {
+            QObject::disconnect(item, &QAction::triggered, seite, nullptr);
+            connect(item, &QAction::triggered, this, &TMainForm::bnDruckenClick,
+                    Qt::UniqueConnection);
+        }
+    }
 }
 
 void TMainForm::SetActivePage(int n)

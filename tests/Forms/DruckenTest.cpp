@@ -287,33 +287,38 @@ TEST_F(DruckenTest, SpeedButtonNamesTheFileAfterThePageAndAsksBeforeReplacingIt)
         {"own_name_kept_on_no", titel, eigene, false, "", 1},
         {"own_name_replaced_on_yes", titel, eigene, true, eigene, 1},
     };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        DateiSchreiben(fall.datei.toStdString(), "alt");
-        QFile::remove(m_ausgabe + "/" + titel + ".pdf");
-        Drucker().setDocName(fall.dokument);
-        Drucker().setOutputFileName(fall.datei);
-        m_fragen.clear();
-        m_jaAntwort = fall.ja;
-        m_abrgDialoge = 0;
-        m_fenster->StatusBar()->clear();
-        QTest::mouseClick(m_fenster->Button("bnDrucken"), Qt::LeftButton);
-        EXPECT_TRUE(m_fehler.isEmpty()) << m_fehler.join('\n').toStdString();
-        ASSERT_EQ(m_fragen.size(), fall.fragen);
-        if (fall.fragen > 0) {
-            EXPECT_EQ(m_fragen.front(), "abrechnung.pdf existiert bereits.\nMöchten Sie die "
-                                        "Datei ersetzen?");
-        }
-        if (fall.gedruckt.isEmpty()) {
-            EXPECT_EQ(m_abrgDialoge, 0);
-            EXPECT_EQ(m_fenster->StatusBar()->text(), "");
-        } else {
-            EXPECT_EQ(PdfSeiten(fall.gedruckt), 1);
-            EXPECT_EQ(m_fenster->StatusBar()->text(),
-                      "In die Datei „" + fall.gedruckt + "“ gedruckt");
-        }
-        if (fall.gedruckt != fall.datei) {
-            EXPECT_EQ(DateiLesen(fall.datei.toStdString()), "alt");
+    for (const bool ueberMenue : {false, true}) {
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.name) + (ueberMenue ? " (page menu)" : " (button)"));
+            DateiSchreiben(fall.datei.toStdString(), "alt");
+            QFile::remove(m_ausgabe + "/" + titel + ".pdf");
+            Drucker().setDocName(fall.dokument);
+            Drucker().setOutputFileName(fall.datei);
+            m_fragen.clear();
+            m_jaAntwort = fall.ja;
+            m_abrgDialoge = 0;
+            m_fenster->StatusBar()->clear();
+            if (ueberMenue)
+                m_fenster->ActivePageForm()->findChild<QAction*>("pmiDrucken")->trigger();
+            else
+                QTest::mouseClick(m_fenster->Button("bnDrucken"), Qt::LeftButton);
+            EXPECT_TRUE(m_fehler.isEmpty()) << m_fehler.join('\n').toStdString();
+            ASSERT_EQ(m_fragen.size(), fall.fragen);
+            if (fall.fragen > 0) {
+                EXPECT_EQ(m_fragen.front(), "abrechnung.pdf existiert bereits.\nMöchten Sie die "
+                                            "Datei ersetzen?");
+            }
+            if (fall.gedruckt.isEmpty()) {
+                EXPECT_EQ(m_abrgDialoge, 0);
+                EXPECT_EQ(m_fenster->StatusBar()->text(), "");
+            } else {
+                EXPECT_EQ(PdfSeiten(fall.gedruckt), 1);
+                EXPECT_EQ(m_fenster->StatusBar()->text(),
+                          "In die Datei „" + fall.gedruckt + "“ gedruckt");
+            }
+            if (fall.gedruckt != fall.datei) {
+                EXPECT_EQ(DateiLesen(fall.datei.toStdString()), "alt");
+            }
         }
     }
 }
