@@ -2,6 +2,7 @@
 
 #include "Gui/BergForm.h"
 #include "Gui/GuiHooks.h"
+#include "Gui/Hinweise.h"
 #include "MVCFrame/Value.h"
 
 #include <exception>
@@ -48,5 +49,5 @@ void TMVCControl::Schreiben(const std::function<void(TValue&)>& schreiben)
     }
     // A refusal that has words for the user says them; the others show the content in force.
     if (!grund.empty())
-        ShowFehler(QString::fromStdString(grund));
+        EingabeAbgelehnt(QString::fromStdString(grund));
 }
