@@ -408,7 +408,7 @@ TEST_F(EntgeltabrechnungTest, PopupOffersBothTablesBeforeTheClosingGroup)
     };
     EXPECT_EQ(sichtbar(),
               (QStringList{"&Seite kopieren", "&Drucken", "-", "&Lohnsteuer-Tabelle öffnen",
-                           "&Soz.Vers.-Beitragstabelle öffnen", "-", "&Beenden"}));
+                           "Soz.&Vers.-Beitragstabelle öffnen", "-", "&Beenden"}));
     auto* oeffnen = m_seite->findChild<QAction*>("pmiLStTabelleOeffnen");
     ASSERT_NE(oeffnen, nullptr);
     oeffnen->trigger();
