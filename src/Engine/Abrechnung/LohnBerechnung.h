@@ -46,6 +46,8 @@ public:
 
     // The message of the last run's failure; empty after a run without one.
     std::string Fehlermeldung() const override { return m_fehlermeldung; }
+    // The last run's notice on the inputs (a missing annual wage); empty when there is none.
+    const std::string& Hinweis() const { return m_hinweis; }
 
     // The accumulators of the last run (amounts in cents of the display currency), numbered 1
     // to 18 (LohnErgebnisse.h).
@@ -81,4 +83,5 @@ private:
     std::array<double, 5> m_arbeitgeber{};
     int m_jahrZuletzt = 2026;
     std::string m_fehlermeldung;
+    std::string m_hinweis;
 };

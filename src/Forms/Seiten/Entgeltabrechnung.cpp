@@ -20,6 +20,7 @@
 #include "Forms/Seiten/VergleichNachricht.h"
 #include "Forms/Tabellen/FoSVTabelle.h"
 #include "Forms/Tabellen/LStTabelle.h"
+#include "Gui/Hinweise.h"
 #include "Gui/MVCButton.h"
 #include "Gui/MVCEdit.h"
 #include "Gui/MVCListe.h"
@@ -132,7 +133,12 @@ TFoEntgeltabrechnung::TFoEntgeltabrechnung(QWidget* parent) : TMainPageForm(pare
                                                                 *Control<QWidget>("cbJahr"));
 }
 
-TFoEntgeltabrechnung::~TFoEntgeltabrechnung() = default;
+TFoEntgeltabrechnung::~TFoEntgeltabrechnung()
+{
+    // The notice is about this page's figures.
+    if (m_hinweisGemeldet)
+        StatuszeileZeigen(QString());
+}
 
 std::span<const TBindung> TFoEntgeltabrechnung::Bindungen()
 {
@@ -460,6 +466,13 @@ void TFoEntgeltabrechnung::AfterRefresh()
                               "und Pflegeversicherung";
     m_stPrivatKPVBeitrag->setToolTip(pkv);
     m_ebPrivatKPVBeitrag->setToolTip(pkv);
+
+    // A notice on the inputs stands in the status line while it holds.
+    const auto* lohn = dynamic_cast<const TLohnBerechnung*>(Berechnung());
+    const QString hinweis = lohn ? QString::fromStdString(lohn->Hinweis()) : QString();
+    if (!hinweis.isEmpty() || m_hinweisGemeldet)
+        StatuszeileZeigen(hinweis);
+    m_hinweisGemeldet = !hinweis.isEmpty();
 }
 
 QString TFoEntgeltabrechnung::GleitzonenText(int jahr, int monat)

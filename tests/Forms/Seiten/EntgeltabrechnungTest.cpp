@@ -1,5 +1,7 @@
 #include "Forms/Seiten/Entgeltabrechnung.h"
 
+#include "Engine/Abrechnung/DetailEntgelte.h"
+#include "Engine/Abrechnung/Jahresbetraege.h"
 #include "Engine/Abrechnung/LohnBerechnung.h"
 #include "Engine/Abrechnung/LohnDaten.h"
 #include "Forms/Dialoge/BeitrGrSchl.h"
@@ -313,6 +315,23 @@ TEST_F(EntgeltabrechnungTest, BirthDateIsClearedByEmptyingTheMask)
         EXPECT_EQ(datum->displayText(), "__.__.____") << name;
     }
     EXPECT_TRUE(m_fehler.isEmpty()) << m_fehler.join('|').toStdString();
+}
+
+// A one-off payment without the expected annual wage is said in the status line while it holds.
+TEST_F(EntgeltabrechnungTest, MissingAnnualWageIsSaidInTheStatusLine)
+{
+    auto vorlage = MakeComponent<TDetailEntgelt>(nullptr, std::string());
+    TDetailEntgeltDaten& v = vorlage->DetailEntgeltDaten();
+    v.Betrag().SetValue(4000);
+    d->DetailEntgelte().Hinzufuegen(v);
+    v.Betrag().SetValue(2000);
+    v.Einmalzahlung().SetValue(true);
+    d->DetailEntgelte().Hinzufuegen(v);
+    d->DetailEntgelt->SetValue(true);
+    EXPECT_TRUE(m_fenster->StatusBar()->text().contains("Jahresarbeitslohn fehlt"))
+        << m_fenster->StatusBar()->text().toStdString();
+    d->Jahresbetraege().Entgelt->SetValue(48000);
+    EXPECT_EQ(m_fenster->StatusBar()->text(), "");
 }
 
 TEST_F(EntgeltabrechnungTest, RefusedComboTextIsReplacedByTheValueInForce)
