@@ -217,12 +217,8 @@ void TMVCMaskEdit::Uebernehmen(bool verlassen)
         }
     }
     // Taken, the field shows the value's own form of it (the empty date as the empty mask).
-    if (!abgelehnt || verlassen) {
-        const QString abgewiesen = m_abgelehnt;
+    if (!abgelehnt || verlassen)
         WertZeigen();
-        if (!verlassen)
-            m_abgelehnt = abgewiesen;
-    }
     m_uebernimmt = false;
 }
 
