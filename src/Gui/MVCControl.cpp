@@ -51,3 +51,22 @@ void TMVCControl::Schreiben(const std::function<void(TValue&)>& schreiben)
     if (!grund.empty())
         EingabeAbgelehnt(QString::fromStdString(grund));
 }
+
+bool TMVCControl::SchreibenAbgelehnt(const std::function<void(TValue&)>& schreiben)
+{
+    bool abgelehnt = false;
+    Schreiben([&schreiben, &abgelehnt](TValue& value) {
+        const TValue::TSetStand vorher = value.SetStand();
+        schreiben(value);
+        abgelehnt = value.Abgelehnt(vorher);
+    });
+    return abgelehnt;
+}
+
+void TMVCControl::NichtAngenommen(const std::string& text, const TValue& value)
+{
+    const std::string gilt = value.GetDisplayText();
+    EingabeAbgelehnt(QString::fromStdString(
+        (text.empty() ? std::string("Ein leeres Feld") : "'" + text + "'") +
+        " wird nicht angenommen, es gilt " + (gilt == " " ? std::string("nichts") : gilt) + "."));
+}

@@ -174,7 +174,7 @@ void TMVCMaskEdit::WertZeigen()
         setCursorPosition(std::min(stelle, static_cast<int>(text().size())));
     }
     m_gezeigt = text();
-    m_abgelehnt.clear();
+    m_abgelehnt.reset();
 }
 
 void TMVCMaskEdit::Refresh()
@@ -197,18 +197,15 @@ void TMVCMaskEdit::Uebernehmen(bool verlassen)
     const QString eingabe = text();
     bool abgelehnt = false;
     if (Unveraendert() || eingabe == m_abgelehnt) {
-        abgelehnt = eingabe == m_abgelehnt;
+        abgelehnt = m_abgelehnt && eingabe == *m_abgelehnt;
     } else if (!hasAcceptableInput() && !(Leerbar() && Leer())) {
         // An incomplete text changes nothing while it is typed.
         if (verlassen)
             EingabeAbgelehnt(Unvollstaendig());
         abgelehnt = true;
     } else {
-        Schreiben([this, &eingabe, &abgelehnt](TValue& value) {
-            const TValue::TSetStand vorher = value.SetStand();
-            Schreibe(value, eingabe);
-            abgelehnt = value.Abgelehnt(vorher);
-        });
+        abgelehnt =
+            SchreibenAbgelehnt([this, &eingabe](TValue& value) { Schreibe(value, eingabe); });
         if (abgelehnt) {
             m_abgelehnt = eingabe;
             // A value that says why has said it already.
@@ -281,9 +278,25 @@ TMVCZahlEdit::TMVCZahlEdit(TBerechnungForm* owner, QWidget* parent)
     setAlignment(Qt::AlignRight);
     setValidator(new QIntValidator(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (hasAcceptableInput())
-            Schreiben([&text](TValue& value) { value.SetDisplayText(text.toStdString()); });
+        if (!hasAcceptableInput() || !DarfSchreiben())
+            return;
+        if (SchreibenAbgelehnt(
+                [&text](TValue& value) { value.SetDisplayText(text.toStdString()); }))
+            m_abgelehnt = text;
+        else
+            m_abgelehnt.reset();
     });
+}
+
+void TMVCZahlEdit::Verlassen()
+{
+    // A number left incomplete or refused gives way to the number in force, and the user is told.
+    const QString getippt = text();
+    const bool abgelehnt = !hasAcceptableInput() || (m_abgelehnt && *m_abgelehnt == getippt);
+    m_abgelehnt.reset();
+    Refresh();
+    if (abgelehnt && m_value && text() != getippt)
+        NichtAngenommen(getippt.toStdString(), *m_value);
 }
 
 void TMVCZahlEdit::SetValue(TValue* value)
@@ -305,7 +318,10 @@ void TMVCZahlEdit::Refresh()
 
 void TMVCZahlEdit::focusOutEvent(QFocusEvent* event)
 {
-    Refresh();
+    if (event->reason() == Qt::PopupFocusReason)
+        Refresh();
+    else
+        Verlassen();
     QLineEdit::focusOutEvent(event);
 }
 
@@ -313,7 +329,7 @@ void TMVCZahlEdit::keyPressEvent(QKeyEvent* event)
 {
     QLineEdit::keyPressEvent(event);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        Refresh();
+        Verlassen();
 }
 
 QString DatumsMaske(std::string_view format)

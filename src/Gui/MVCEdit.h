@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <optional>
 #include <string_view>
 
 // Shows the value's text. Unbound with a buddy, it follows the enabled state of the buddy's value.
@@ -74,9 +75,9 @@ private:
     bool Unveraendert() const { return text() == Wertetext() || text() == m_gezeigt; }
     void WertZeigen();
 
-    QString m_bezeichnung; // how a message names the field's value
-    QString m_gezeigt;     // the text the field last showed as the value in force
-    QString m_abgelehnt;   // the text last refused: told once
+    QString m_bezeichnung;              // how a message names the field's value
+    QString m_gezeigt;                  // the text the field last showed as the value in force
+    std::optional<QString> m_abgelehnt; // the text last refused: told once
     bool m_uebernimmt = false;
 };
 
@@ -110,6 +111,11 @@ public:
 protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Verlassen();
+
+    std::optional<QString> m_abgelehnt; // the typed text the value last refused
 };
 
 // The input mask for a short date format: day, month and year fields in the format's order (a

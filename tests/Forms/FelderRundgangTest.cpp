@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -49,6 +50,7 @@ QString Erwartet(const QLineEdit& feld, const TValue& wert)
 struct TRundgang {
     std::vector<std::string> versucht;
     std::vector<std::string> fehler;
+    QLabel* status = nullptr;
 
     void Feld(QWidget& fenster, const std::string& ort, QLineEdit& feld, TMVCControl& control)
     {
@@ -65,6 +67,9 @@ struct TRundgang {
                 feld.isReadOnly())
                 return;
             const QString eigenerText = feld.text();
+            const std::string vorher = wert->GetStoredString();
+            const TValue::TSetStand stand = wert->SetStand();
+            status->clear();
             feld.setFocus();
             QTest::keyClick(&feld, Qt::Key_A, Qt::ControlModifier);
             if (s.einfuegen) {
@@ -75,6 +80,7 @@ struct TRundgang {
             } else {
                 QTest::keyClicks(&feld, s.text ? QString(s.text) : eigenerText);
             }
+            const QString getippt = feld.text();
             QTest::keyClick(&feld, Qt::Key_Tab);
             if (!control.Value() || !widget->isEnabled())
                 continue;
@@ -82,6 +88,13 @@ struct TRundgang {
             if (feld.text() != erwartet)
                 fehler.push_back(name + " " + s.name + ": field '" + feld.text().toStdString() +
                                  "', value '" + erwartet.toStdString() + "'");
+            // A text the value refused, or that a mask left incomplete, is said.
+            const bool abgelehnt = control.Value()->Abgelehnt(stand) ||
+                                   (!feld.inputMask().isEmpty() && getippt != feld.text() &&
+                                    control.Value()->GetStoredString() == vorher);
+            if (abgelehnt && status->text().isEmpty())
+                fehler.push_back(name + " " + s.name + ": '" + getippt.toStdString() +
+                                 "' refused without a word");
         }
     }
 
@@ -109,6 +122,7 @@ class FelderRundgangTest : public DialogTest {};
 TEST_F(FelderRundgangTest, EveryFieldShowsTheValueThatCountsAfterLeaving)
 {
     TRundgang rundgang;
+    rundgang.status = m_fenster->StatusBar();
     for (int seite = 1; seite <= 7; ++seite) {
         if (!m_fenster->SeitenAktion(seite))
             continue;
