@@ -1,5 +1,6 @@
 #include "Gui/Hinweise.h"
 
+#include "Gui/GuiHooks.h"
 #include "Gui/XoForm.h"
 
 #include <QAction>
@@ -31,12 +32,22 @@ void SetItemVerfuegbar(QAction& item, bool verfuegbar, const QString& grund)
     item.setStatusTip(verfuegbar ? item.property(kHinweis).toString() : NichtVerfuegbar(grund));
 }
 
-void StatuszeileZeigen(const QString& text)
+bool StatuszeileZeigen(const QString& text)
 {
-    if (TXoForm* haupt = TXoForm::MainForm()) {
-        QStatusTipEvent tip(text);
-        QCoreApplication::sendEvent(haupt, &tip);
-    }
+    TXoForm* haupt = TXoForm::MainForm();
+    if (!haupt)
+        return false;
+    // The main window accepts the tip while its status line is shown.
+    QStatusTipEvent tip(text);
+    tip.ignore();
+    QCoreApplication::sendEvent(haupt, &tip);
+    return tip.isAccepted();
+}
+
+void EingabeAbgelehnt(const QString& grund)
+{
+    if (!StatuszeileZeigen(grund))
+        ShowFehler(grund);
 }
 
 void TMenueHinweise::Einschalten()
