@@ -802,7 +802,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
                 EinfuegeModusAnzeigen();
         }
     }
-    if (event->type() == QEvent::StatusTip && watched == this)
+    if (event->type() == QEvent::StatusTip && watched == this) {
         m_statusBar->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        event->setAccepted(m_paStatuszeile->isVisibleTo(this));
+    }
     return TPageMainForm::eventFilter(watched, event);
 }

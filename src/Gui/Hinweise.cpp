@@ -1,5 +1,7 @@
 #include "Gui/Hinweise.h"
 
+#include "Gui/GuiHooks.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
@@ -31,12 +33,21 @@ void SetItemVerfuegbar(QAction& item, bool verfuegbar, const QString& grund)
     item.setStatusTip(verfuegbar ? item.property(kHinweis).toString() : NichtVerfuegbar(grund));
 }
 
-void StatuszeileZeigen(const QString& text)
+bool StatuszeileZeigen(const QString& text)
 {
-    if (g_statuszeilenFenster) {
-        QStatusTipEvent tip(text);
-        QCoreApplication::sendEvent(g_statuszeilenFenster, &tip);
-    }
+    if (!g_statuszeilenFenster)
+        return false;
+    // The main window accepts the tip while its status line is shown.
+    QStatusTipEvent tip(text);
+    tip.ignore();
+    QCoreApplication::sendEvent(g_statuszeilenFenster, &tip);
+    return tip.isAccepted();
+}
+
+void EingabeAbgelehnt(const QString& grund)
+{
+    if (!StatuszeileZeigen(grund))
+        ShowFehler(grund);
 }
 
 void SetStatuszeilenFenster(QWidget* fenster)

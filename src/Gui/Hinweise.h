@@ -15,8 +15,12 @@ QString NichtVerfuegbar(const QString& grund);
 // Enables or disables `item`; disabled, its hint says why (`grund`), enabled it gets back the
 // hint it had when it was first given a state.
 void SetItemVerfuegbar(QAction& item, bool verfuegbar, const QString& grund);
-// Shows `text` in the main window's status line (empty clears it).
-void StatuszeileZeigen(const QString& text);
+// Shows `text` in the main window's status line (empty clears it); false when no status line is
+// shown to take it.
+bool StatuszeileZeigen(const QString& text);
+// Tells why an entry was refused: in the status line beside the field, or in a message box when
+// no status line is shown, so that a refusal is never silent.
+void EingabeAbgelehnt(const QString& grund);
 // The window whose status line shows the hints (nullptr: none). The form framework names its main
 // window here, so that this file needs no form class; from the first window on, every menu's
 // hints reach it.

@@ -132,6 +132,8 @@ void TGebundenerDialog::showEvent(QShowEvent* event)
 TEintragDialog::TEintragDialog(QWidget* parent) : TGebundenerDialog(parent)
 {
     m_haupt = new QVBoxLayout(this);
+    // A fixed size: a window manager draws no resize handle under the buttons.
+    m_haupt->setSizeConstraint(QLayout::SetFixedSize);
     m_felder = new QFormLayout;
     m_haupt->addLayout(m_felder);
     m_haupt->addStretch(1);
@@ -169,6 +171,7 @@ void TListenDialog::Aufbauen(TMVCListBox* liste, const char* listenName, const c
                              const QString& loeschenText)
 {
     m_haupt = new QVBoxLayout(this);
+    m_haupt->setSizeConstraint(QLayout::SetFixedSize);
     auto* oben = new QHBoxLayout;
     m_liste = Gebunden(Benannt(liste, listenName), listenWert);
     oben->addWidget(m_liste, 1);

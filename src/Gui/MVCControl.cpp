@@ -2,6 +2,7 @@
 
 #include "Gui/BergForm.h"
 #include "Gui/GuiHooks.h"
+#include "Gui/Hinweise.h"
 #include "MVCFrame/Value.h"
 
 #include <exception>
@@ -48,5 +49,24 @@ void TMVCControl::Schreiben(const std::function<void(TValue&)>& schreiben)
     }
     // A refusal that has words for the user says them; the others show the content in force.
     if (!grund.empty())
-        ShowFehler(QString::fromStdString(grund));
+        EingabeAbgelehnt(QString::fromStdString(grund));
+}
+
+bool TMVCControl::SchreibenAbgelehnt(const std::function<void(TValue&)>& schreiben)
+{
+    bool abgelehnt = false;
+    Schreiben([&schreiben, &abgelehnt](TValue& value) {
+        const TValue::TSetStand vorher = value.SetStand();
+        schreiben(value);
+        abgelehnt = value.Abgelehnt(vorher);
+    });
+    return abgelehnt;
+}
+
+void TMVCControl::NichtAngenommen(const std::string& text, const TValue& value)
+{
+    const std::string gilt = value.GetDisplayText();
+    EingabeAbgelehnt(QString::fromStdString(
+        (text.empty() ? std::string("Ein leeres Feld") : "'" + text + "'") +
+        " wird nicht angenommen, es gilt " + (gilt == " " ? std::string("nichts") : gilt) + "."));
 }

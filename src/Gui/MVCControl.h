@@ -12,6 +12,7 @@
 //   MVCButton.h  TMVCButton, TMVCCheckBox
 //   MVCListe.h   TMVCListBox, TMVCComboBox
 #include <functional>
+#include <string>
 
 class TBerechnungForm;
 class TValue;
@@ -42,6 +43,10 @@ protected:
     // Writes into the value; an exception is shown to the user and goes no further (the call
     // comes from a widget's signal).
     void Schreiben(const std::function<void(TValue&)>& schreiben);
+    // Writes like Schreiben; true when the value refused what was written.
+    bool SchreibenAbgelehnt(const std::function<void(TValue&)>& schreiben);
+    // Says in the status line that `text` was not taken and which content counts.
+    static void NichtAngenommen(const std::string& text, const TValue& value);
 
     // Set while Refresh runs, so that the widget's own change signals do not write back.
     class TRefreshGuard {

@@ -2,11 +2,13 @@
 
 #include "Gui/FrmLib.h"
 #include "Gui/GuiHooks.h"
+#include "Gui/Hinweise.h"
 #include "Lib/Datum.h"
 #include "Lib/Exception.h"
 #include "MVCFrame/DateValue.h"
 #include "MVCFrame/DoubleValue.h"
 #include "MVCFrame/IntegerValue.h"
+#include "MVCFrame/StringValue.h"
 #include "MVCFrame/Value.h"
 
 #include <QIntValidator>
@@ -112,22 +114,124 @@ void TMVCBetrag::Refresh()
 TMVCMaskEdit::TMVCMaskEdit(TBerechnungForm* owner, QWidget* parent)
     : QLineEdit(parent), TMVCControl(owner)
 {
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (DarfSchreiben())
-            TextGeaendert(text);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (DarfSchreiben() && (hasAcceptableInput() || (Leerbar() && Leer())))
+            Uebernehmen(false);
     });
 }
 
-void TMVCMaskEdit::TextGeaendert(const QString& text)
+void TMVCMaskEdit::SetValue(TValue* value)
 {
-    Schreiben([&text](TValue& value) { value.SetDisplayText(text.toStdString()); });
+    if (dynamic_cast<const TStringBGS*>(value)) {
+        TRefreshGuard guard(*this);
+        setInputMask(QStringLiteral("9999;_"));
+        m_bezeichnung = QStringLiteral("Beitragsgruppe");
+    }
+    TMVCControl::SetValue(value);
+}
+
+QString TMVCMaskEdit::Wertetext() const
+{
+    return m_value ? TextVon(*m_value) : QString();
+}
+
+void TMVCMaskEdit::Schreibe(TValue& value, const QString& text)
+{
+    value.SetDisplayText(text.toStdString());
+}
+
+QString TMVCMaskEdit::Anzeige() const
+{
+    return displayText();
+}
+
+QString TMVCMaskEdit::Unvollstaendig() const
+{
+    return (m_bezeichnung.isEmpty() ? QStringLiteral("Die Eingabe") : m_bezeichnung) + " " +
+           Anzeige() + " ist unvollständig.";
+}
+
+QString TMVCMaskEdit::Ungueltig() const
+{
+    return (m_bezeichnung.isEmpty() ? QStringLiteral("Die Eingabe") : m_bezeichnung) + " " +
+           Anzeige() + " wird nicht angenommen.";
+}
+
+bool TMVCMaskEdit::Leer() const
+{
+    const QString eingabe = text();
+    return std::none_of(eingabe.begin(), eingabe.end(),
+                        [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+void TMVCMaskEdit::WertZeigen()
+{
+    TRefreshGuard guard(*this);
+    const QString wert = Wertetext();
+    if (text() != wert) {
+        const int stelle = cursorPosition();
+        setText(wert);
+        setCursorPosition(std::min(stelle, static_cast<int>(text().size())));
+    }
+    m_gezeigt = text();
+    m_abgelehnt.reset();
 }
 
 void TMVCMaskEdit::Refresh()
 {
     TRefreshGuard guard(*this);
-    if (m_value)
-        EditFeldAuffrischen(*this, *m_value);
+    if (!m_value)
+        return;
+    // The refresh that the field's own write causes keeps what the user typed.
+    EditFeldAuffrischen(*this, *m_value, false);
+    if (!Schreibt())
+        WertZeigen();
+}
+
+void TMVCMaskEdit::Uebernehmen(bool verlassen)
+{
+    // A message box that tells a refusal takes the focus: that is no second leaving.
+    if (m_uebernimmt || !DarfSchreiben())
+        return;
+    m_uebernimmt = true;
+    const QString eingabe = text();
+    bool abgelehnt = false;
+    if (Unveraendert() || eingabe == m_abgelehnt) {
+        abgelehnt = m_abgelehnt && eingabe == *m_abgelehnt;
+    } else if (!hasAcceptableInput() && !(Leerbar() && Leer())) {
+        // An incomplete text changes nothing while it is typed.
+        if (verlassen)
+            EingabeAbgelehnt(Unvollstaendig());
+        abgelehnt = true;
+    } else {
+        abgelehnt =
+            SchreibenAbgelehnt([this, &eingabe](TValue& value) { Schreibe(value, eingabe); });
+        if (abgelehnt) {
+            m_abgelehnt = eingabe;
+            // A value that says why has said it already.
+            if (m_value && m_value->Ablehnungsgrund().empty())
+                EingabeAbgelehnt(Ungueltig());
+        }
+    }
+    // Taken, the field shows the value's own form of it (the empty date as the empty mask).
+    if (!abgelehnt || verlassen)
+        WertZeigen();
+    m_uebernimmt = false;
+}
+
+void TMVCMaskEdit::focusOutEvent(QFocusEvent* event)
+{
+    // A popup (the edit menu) comes back to the field with the text as it was.
+    if (event->reason() != Qt::PopupFocusReason)
+        Uebernehmen(true);
+    QLineEdit::focusOutEvent(event);
+}
+
+void TMVCMaskEdit::keyPressEvent(QKeyEvent* event)
+{
+    QLineEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        Uebernehmen(true);
 }
 
 TMVCDateEdit::TMVCDateEdit(TBerechnungForm* owner, QWidget* parent) : TMVCMaskEdit(owner, parent)
@@ -143,56 +247,29 @@ QString TMVCDateEdit::Wertetext() const
         return {};
     const TDateValue* datum = dynamic_cast<const TDateValue*>(m_value);
     // The cleared date is the empty mask, so that typing starts on blank places.
-    if (datum && datum->IsReadable() && !datum->IsUndetermined() && datum->GetValue().Jahr == 0 &&
-        datum->GetValue().Monat == 0 && datum->GetValue().Tag == 0)
+    if (datum && datum->IsReadable() && !datum->IsUndetermined() &&
+        DatumGleich(datum->GetValue(), TDatum{}))
         return QString(kDatumsTrenner) + kDatumsTrenner;
     return TextVon(*m_value);
 }
 
-void TMVCDateEdit::Refresh()
+void TMVCDateEdit::Schreibe(TValue& value, const QString& text)
 {
-    TRefreshGuard guard(*this);
-    if (!m_value)
-        return;
-    // The refresh that the field's own write causes keeps what the user typed.
-    EditFeldAuffrischen(*this, *m_value, false);
-    if (!Schreibt() && text() != Wertetext()) {
-        setText(Wertetext());
-        m_abgelehnt.clear();
-    }
+    // The empty mask is the empty date (day, month and year 0).
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+        value.SetAsString(std::string());
+    else
+        value.SetDisplayText(text.toStdString());
 }
 
-void TMVCDateEdit::TextGeaendert(const QString&)
+QString TMVCDateEdit::Unvollstaendig() const
 {
-    if (hasAcceptableInput())
-        Uebernehmen();
+    return Ungueltig();
 }
 
-void TMVCDateEdit::Uebernehmen()
+QString TMVCDateEdit::Ungueltig() const
 {
-    if (!DarfSchreiben())
-        return;
-    const QString eingabe = text();
-    if (eingabe == Wertetext())
-        return;
-    Schreiben([&eingabe](TValue& value) { value.SetDisplayText(eingabe.toStdString()); });
-    if (!m_value || text() == Wertetext() || eingabe == m_abgelehnt)
-        return;
-    m_abgelehnt = eingabe;
-    ShowFehler("'" + displayText() + "' ist kein gültiges Datum.");
-}
-
-void TMVCDateEdit::focusOutEvent(QFocusEvent* event)
-{
-    Uebernehmen();
-    TMVCMaskEdit::focusOutEvent(event);
-}
-
-void TMVCDateEdit::keyPressEvent(QKeyEvent* event)
-{
-    TMVCMaskEdit::keyPressEvent(event);
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        Uebernehmen();
+    return "'" + Anzeige() + "' ist kein gültiges Datum.";
 }
 
 TMVCZahlEdit::TMVCZahlEdit(TBerechnungForm* owner, QWidget* parent)
@@ -201,9 +278,25 @@ TMVCZahlEdit::TMVCZahlEdit(TBerechnungForm* owner, QWidget* parent)
     setAlignment(Qt::AlignRight);
     setValidator(new QIntValidator(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (hasAcceptableInput())
-            Schreiben([&text](TValue& value) { value.SetDisplayText(text.toStdString()); });
+        if (!hasAcceptableInput() || !DarfSchreiben())
+            return;
+        if (SchreibenAbgelehnt(
+                [&text](TValue& value) { value.SetDisplayText(text.toStdString()); }))
+            m_abgelehnt = text;
+        else
+            m_abgelehnt.reset();
     });
+}
+
+void TMVCZahlEdit::Verlassen()
+{
+    // A number left incomplete or refused gives way to the number in force, and the user is told.
+    const QString getippt = text();
+    const bool abgelehnt = !hasAcceptableInput() || (m_abgelehnt && *m_abgelehnt == getippt);
+    m_abgelehnt.reset();
+    Refresh();
+    if (abgelehnt && m_value && text() != getippt)
+        NichtAngenommen(getippt.toStdString(), *m_value);
 }
 
 void TMVCZahlEdit::SetValue(TValue* value)
@@ -225,7 +318,10 @@ void TMVCZahlEdit::Refresh()
 
 void TMVCZahlEdit::focusOutEvent(QFocusEvent* event)
 {
-    Refresh();
+    if (event->reason() == Qt::PopupFocusReason)
+        Refresh();
+    else
+        Verlassen();
     QLineEdit::focusOutEvent(event);
 }
 
@@ -233,7 +329,7 @@ void TMVCZahlEdit::keyPressEvent(QKeyEvent* event)
 {
     QLineEdit::keyPressEvent(event);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        Refresh();
+        Verlassen();
 }
 
 QString DatumsMaske(std::string_view format)

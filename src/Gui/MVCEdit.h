@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <optional>
 #include <string_view>
 
 // Shows the value's text. Unbound with a buddy, it follows the enabled state of the buddy's value.
@@ -38,37 +39,62 @@ public:
     void Refresh() override;
 };
 
+// A field with an input mask (the contribution-group key takes four digits). What the mask takes
+// whole is written at once; an incomplete text changes nothing. Leaving the field or Enter shows
+// the value in force, and says why when the text was incomplete or refused (a refused text is
+// told once), so that a field never shows anything but what counts.
 class TMVCMaskEdit : public QLineEdit, public TMVCControl {
     Q_OBJECT
 public:
     explicit TMVCMaskEdit(TBerechnungForm* owner, QWidget* parent = nullptr);
+    // A contribution-group key gets its four-digit mask.
+    void SetValue(TValue* value) override;
     void Refresh() override;
 
 protected:
-    // The user changed the text; a mask edit writes it at once.
-    virtual void TextGeaendert(const QString& text);
-};
+    // The text the value in force stands for in this field.
+    virtual QString Wertetext() const;
+    // Writes the text into the value.
+    virtual void Schreibe(TValue& value, const QString& text);
+    // No place of the mask is filled: a field that can be cleared writes its empty value.
+    virtual bool Leerbar() const { return false; }
+    // Why the text is not taken, when the value gives no reason of its own.
+    virtual QString Unvollstaendig() const;
+    virtual QString Ungueltig() const;
+    // The text with the mask's unfilled places as the field shows them.
+    QString Anzeige() const;
 
-// A date field with the input mask of the short date format. The date is written when all its
-// digits are typed, and when the field is left or Enter is pressed; a wrong date is refused with
-// a message and the typed text stays for correction. A cleared date shows the empty mask.
-class TMVCDateEdit : public TMVCMaskEdit {
-    Q_OBJECT
-public:
-    explicit TMVCDateEdit(TBerechnungForm* owner, QWidget* parent = nullptr);
-    void Refresh() override;
-
-protected:
-    void TextGeaendert(const QString& text) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Uebernehmen();
-    // The date the text stands for, as the value shows it ("" for the empty mask).
-    QString Wertetext() const;
+    // `verlassen`: the field is left (or Enter), so it shows the value in force afterwards.
+    void Uebernehmen(bool verlassen);
+    bool Leer() const;
+    // The text was not changed since the field last showed its value.
+    bool Unveraendert() const { return text() == Wertetext() || text() == m_gezeigt; }
+    void WertZeigen();
 
-    QString m_abgelehnt; // the text last refused: told once
+    QString m_bezeichnung;              // how a message names the field's value
+    QString m_gezeigt;                  // the text the field last showed as the value in force
+    std::optional<QString> m_abgelehnt; // the text last refused: told once
+    bool m_uebernimmt = false;
+};
+
+// A date field with the input mask of the short date format. The date is written when all its
+// digits are typed, and when the field is left or Enter is pressed; the empty mask clears the
+// date (day, month and year 0).
+class TMVCDateEdit : public TMVCMaskEdit {
+    Q_OBJECT
+public:
+    explicit TMVCDateEdit(TBerechnungForm* owner, QWidget* parent = nullptr);
+
+protected:
+    QString Wertetext() const override;
+    void Schreibe(TValue& value, const QString& text) override;
+    bool Leerbar() const override { return true; }
+    QString Unvollstaendig() const override;
+    QString Ungueltig() const override;
 };
 
 // A field of a whole number (days, months, a year): no decimals, only digits can be typed. A
@@ -85,6 +111,11 @@ public:
 protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Verlassen();
+
+    std::optional<QString> m_abgelehnt; // the typed text the value last refused
 };
 
 // The input mask for a short date format: day, month and year fields in the format's order (a

@@ -304,7 +304,8 @@ void TMVCComboBox::SetItemIndex(int index)
 
 void TMVCComboBox::Change()
 {
-    Schreiben([this](TValue& value) {
+    const QString text = currentText();
+    const bool abgelehnt = SchreibenAbgelehnt([this](TValue& value) {
         if (!isEditable()) {
             if (auto* lookup = dynamic_cast<TCustomIntegerLookup*>(&value)) {
                 lookup->SetItemIndex(currentIndex());
@@ -317,19 +318,34 @@ void TMVCComboBox::Change()
         }
         value.SetDisplayText(currentText().toStdString());
     });
+    if (abgelehnt)
+        m_abgelehnt = text;
+    else
+        m_abgelehnt.reset();
+}
+
+void TMVCComboBox::Verlassen(const QString& getippt, bool sagen)
+{
+    // A typed text the value refused gives way to the content in force, and the user is told.
+    const bool abgelehnt = isEditable() && m_abgelehnt && *m_abgelehnt == getippt;
+    m_abgelehnt.reset();
+    Refresh();
+    if (abgelehnt && sagen && m_value)
+        NichtAngenommen(getippt.toStdString(), *m_value);
 }
 
 void TMVCComboBox::focusOutEvent(QFocusEvent* event)
 {
-    Refresh();
+    Verlassen(currentText(), event->reason() != Qt::PopupFocusReason);
     QComboBox::focusOutEvent(event);
 }
 
 void TMVCComboBox::keyPressEvent(QKeyEvent* event)
 {
+    const QString getippt = currentText();
     QComboBox::keyPressEvent(event);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        Refresh();
+        Verlassen(getippt, true);
 }
 
 void TMVCComboBox::showPopup()

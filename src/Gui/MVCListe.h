@@ -59,7 +59,11 @@ protected:
 private:
     void SetzeItems(const std::vector<std::string>& items);
     void Change();
+    // The box is left (or Enter): it shows the content in force, and says so when that replaces
+    // a text the value refused.
+    void Verlassen(const QString& getippt, bool sagen);
 
     // The choices as last put into the box: a refresh with the same ones touches nothing.
     std::vector<std::string> m_items;
+    std::optional<QString> m_abgelehnt; // the typed text the value last refused
 };

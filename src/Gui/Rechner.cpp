@@ -367,6 +367,7 @@ bool TFoRechner::TasteGedrueckt(QKeyEvent* event)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+    case Qt::Key_Equal: // as on an adding machine, "=" gives the result
         Taste(kTasteEnter);
         return true;
     case Qt::Key_Escape:

@@ -5,6 +5,7 @@
 #include "Lib/XoParser.h"
 #include "MVCFrame/WaehrungsName.h"
 
+#include <string>
 #include <utility>
 
 TString::TString(TDaten* daten, std::string name, TValueCreateFlags flags, std::string defaultValue)
@@ -80,16 +81,32 @@ void TStringBGS::SetZiffer(int position, int digit)
     SetValue(key);
 }
 
+bool TStringBGS::Ablehnen(const std::string& key, std::string grund)
+{
+    m_grund = "Beitragsgruppe " + key + ": " + std::move(grund);
+    // The refusal's own Change follows this validation.
+    m_abgelehntBei = SetStand().changes + 1;
+    return false;
+}
+
 bool TStringBGS::Validate(std::string& newText, const TValidateEvent& method)
 {
+    static constexpr const char* kZweige[] = {"Krankenversicherung", "Rentenversicherung",
+                                              "Arbeitslosenversicherung", "Pflegeversicherung"};
     if (!TString::Validate(newText, method))
         return false;
     if (newText.size() != 4)
         newText = (newText + "0000").substr(0, 4);
     for (std::size_t i = 0; i < 4; ++i) {
         const char c = newText[i];
-        if (c < '0' || c > '9' || c - '0' > m_limits[i])
-            return false;
+        const std::string bereich = "0 bis " + std::to_string(m_limits[i]);
+        if (c < '0' || c > '9')
+            return Ablehnen(newText, std::string("Die ") + std::to_string(i + 1) +
+                                         ". Stelle ist keine Ziffer (" + kZweige[i] + " " +
+                                         bereich + ").");
+        if (c - '0' > m_limits[i])
+            return Ablehnen(newText, std::string("Die Ziffer ") + c + " der " + kZweige[i] +
+                                         " ist nicht erlaubt (" + bereich + ").");
     }
     return true;
 }

@@ -36,7 +36,8 @@ private:
 
 // The four-digit contribution-group key: digits for health, pension, unemployment and care
 // insurance, each no higher than its limit. A text of another length is padded with "0" to four
-// characters and cut there.
+// characters and cut there (stored keys and automation clients rely on it; a field takes only
+// four digits). A refused key names the digit and its range.
 class TStringBGS : public TString {
 public:
     using TLimits = std::array<std::uint8_t, 4>;
@@ -49,12 +50,21 @@ public:
     // Digit `position` (1..4) as a number; 0 when the key is shorter.
     int GetZiffer(int position) const;
     void SetZiffer(int position, int digit);
+    // Only the latest refusal has a reason: one refused later by another rule has none.
+    std::string Ablehnungsgrund() const override
+    {
+        return SetStand().changes == m_abgelehntBei ? m_grund : std::string();
+    }
 
 protected:
     bool Validate(std::string& newText, const TValidateEvent& method) override;
 
 private:
+    bool Ablehnen(const std::string& key, std::string grund);
+
     TLimits m_limits;
+    std::string m_grund;
+    std::uint32_t m_abgelehntBei = ~0u;
 };
 
 // The name of the currency in which a data set shows its amounts: "€" with the display option

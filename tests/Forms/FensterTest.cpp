@@ -1,8 +1,10 @@
 // Windows and dialogs as a user meets them: a table's dialogs show above the table, every window
 // lies whole inside the work area with its frame, and Esc and Enter work in the plain dialogs.
 #include "DialogTestSupport.h"
+#include "Engine/Abrechnung/DetailEntgelte.h"
 #include "Forms/Dialoge/AbrgDruck.h"
 #include "Forms/Dialoge/BeitrGrSchl.h"
+#include "Forms/Dialoge/FoEntgelt.h"
 #include "Forms/Tabellen/LStTabelle.h"
 #include "Gui/DoubleEingabe.h"
 #include "Gui/FrmLib.h"
@@ -225,6 +227,28 @@ TEST_P(ArbeitsbereichTest, EveryWindowLiesWholeInsideTheWorkAreaFrameIncluded)
 
 INSTANTIATE_TEST_SUITE_P(Bildschirme, ArbeitsbereichTest, testing::ValuesIn(kBildschirme),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// The dialogs keep their size, so that a window manager draws no empty resize strip under their
+// buttons.
+TEST_F(FensterTest, TheDialogsKeepTheirSize)
+{
+    QStringList gezeigt;
+    m_modalAntwort = [&gezeigt](QWidget& w) {
+        w.show();
+        gezeigt << w.windowTitle();
+        EXPECT_EQ(w.minimumSize(), w.maximumSize()) << w.windowTitle().toStdString();
+        return 0;
+    };
+    m_fenster->Item("miKrankenkassen")->trigger();
+    QTest::mouseClick(m_fenster->findChild<QPushButton*>("bnDetailEntgelt"), Qt::LeftButton);
+    auto posten = MakeComponent<TDetailEntgelt>(nullptr, std::string());
+    TBerechnungDialog::Execute<TFoEntgelt>(*posten);
+    TString name{nullptr, "Arbeitnehmer", 0, ""};
+    TString zeitraum{nullptr, "Zeitraum", 0, ""};
+    TFoAbrgDruck::Ausfuehren("", name, true, zeitraum);
+    for (const char* titel : {"Krankenkassen", "Entgelt Detail-Eingabe", "Druck Entgeltabrechnung"})
+        EXPECT_TRUE(gezeigt.contains(titel)) << titel << ": " << gezeigt.join(", ").toStdString();
+}
 
 TEST_F(FensterTest, EscCancelsAndEnterPressesTheDefaultButtonInThePlainDialogs)
 {

@@ -56,6 +56,26 @@ TEST_F(RechnerTest, KeysOnTheTapeReachTheCalculator)
     EXPECT_EQ(m_rechner.StreifenZeilen().last(), " 3,75 * ");
 }
 
+// As on an adding machine, "=" and Enter (main keyboard and keypad) compute the result.
+TEST_F(RechnerTest, EqualsAndEnterComputeTheResult)
+{
+    const struct {
+        const char* name;
+        Qt::Key taste;
+        Qt::KeyboardModifiers modifiers;
+    } kTasten[] = {{"equals", Qt::Key_Equal, Qt::NoModifier},
+                   {"return", Qt::Key_Return, Qt::NoModifier},
+                   {"keypad_enter", Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& t : kTasten) {
+        TFoRechner rechner;
+        rechner.show();
+        rechner.Aktivieren();
+        QTest::keyClicks(&rechner.Streifen(), "12*3");
+        QTest::keyClick(&rechner.Streifen(), t.taste, t.modifiers);
+        EXPECT_EQ(rechner.Display().text(), "36,00") << t.name;
+    }
+}
+
 TEST_F(RechnerTest, TransferWritesTheResultIntoTheField)
 {
     QWidget form;

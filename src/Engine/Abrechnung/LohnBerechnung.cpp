@@ -328,11 +328,13 @@ void TLohnBerechnung::Calculate()
         d.Kammerbezeichnung->SetValue(std::string());
 
     m_fehlermeldung.clear();
+    m_hinweis.clear();
     const int jahr = d.Jahr->GetValue();
     const TLohnEingaben eingaben = LohnEingabenAus(d);
     const TLohnErgebnisse ergebnisse = LohnRechnen(eingaben);
     LohnErgebnisseSchreiben(eingaben, ergebnisse, d);
     m_fehlermeldung = ergebnisse.meldung;
+    m_hinweis = ergebnisse.hinweis;
     if (ergebnisse.summenGesetzt)
         m_summen = ergebnisse.summen;
     if (ergebnisse.arbeitgeberGesetzt)

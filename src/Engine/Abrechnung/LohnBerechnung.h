@@ -47,6 +47,8 @@ public:
 
     // The message of the last run's failure; empty after a run without one.
     std::string Fehlermeldung() const override { return m_fehlermeldung; }
+    // The last run's notice on the inputs (a missing annual wage); empty when there is none.
+    const std::string& Hinweis() const { return m_hinweis; }
 
     // The accumulators of the last run (amounts in cents of the display currency), numbered 1
     // to 18 (LohnErgebnisse.h).
@@ -84,4 +86,5 @@ private:
     // The pension digit of the key as the provision-allowance kind last followed it.
     int m_rvZifferZuletzt = 1;
     std::string m_fehlermeldung;
+    std::string m_hinweis;
 };

@@ -87,6 +87,8 @@ struct TLohnErgebnisse {
     enum class TFehler { kKeiner, kBerechnung, kSonstiger };
     TFehler fehler = TFehler::kKeiner;
     std::string meldung;
+    // A notice on the inputs for the status line; the figures stand as computed.
+    std::string hinweis;
 };
 
 // Writes the results into the statement: the amounts set, the gross of each itemised component,

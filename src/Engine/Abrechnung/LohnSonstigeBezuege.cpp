@@ -10,6 +10,17 @@
 
 void TLohnLauf::SonstigeBezuegeErmitteln()
 {
+    // The tax of an other payment is that of the expected annual wage with it, less that of the
+    // annual wage alone (Section 39b (3) EStG): an annual wage below this period's own pay is one
+    // the employer has not stated, and the payment would be taxed as if nothing else were earned.
+    const TSonstigeBetraege b = SonstigeBetraege();
+    const bool einmalzahlung =
+        b.sonstig != 0 || b.versorgung != 0 || b.fuenftel != 0 || b.kapital != 0;
+    m_r.hinweis = einmalzahlung && m_e.jahresEntgeltCent < m_summen[sLfdSteuer]
+                      ? "Der voraussichtliche Jahresarbeitslohn fehlt (Detail-Entgelte): ohne ihn "
+                        "wird der sonstige Bezug versteuert, als bezöge der Arbeitnehmer sonst "
+                        "nichts (§ 39b Abs. 3 EStG)."
+                      : std::string();
     const bool dm = m_e.jahr < 2002;
     if (!dm && SonstigeBezuegeLeer()) {
         // Nothing besides the current pay: the tariff has no other payment to tax, and a run

@@ -27,6 +27,8 @@ TFoAbrgDruck::TFoAbrgDruck(QWidget* parent) : TBaseForm(parent, Qt::Dialog)
     setObjectName("FoAbrgDruck");
     setWindowTitle("Druck Entgeltabrechnung");
     auto* haupt = new QVBoxLayout(this);
+    // A fixed size: a window manager draws no resize handle under the buttons.
+    haupt->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* gbArbeitnehmer = new QGroupBox("&Arbeitnehmer:", this);
     auto* zeile = new QHBoxLayout(gbArbeitnehmer);

@@ -2,16 +2,16 @@
 
 #include "Engine/Einkommensteuer/EStBerechnung.h"
 #include "Engine/Einkommensteuer/EStDaten.h"
-#include "Forms/Tabellen/EStTabelle.h"
 #include "Forms/Seiten/SeitenZeilen.h"
 #include "Forms/Seiten/VergleichNachricht.h"
+#include "Forms/Tabellen/EStTabelle.h"
 #include "Gui/MVCButton.h"
 #include "Gui/MVCEdit.h"
 #include "Gui/MVCListe.h"
 #include "Gui/XoTimer.h"
-#include "Print/EStDruck.h"
 #include "MVCFrame/BooleanValue.h"
 #include "MVCFrame/DoubleValue.h"
+#include "Print/EStDruck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +24,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -84,8 +85,8 @@ TFoEinkommensteuer::TFoEinkommensteuer(QWidget* parent) : TMainPageForm(parent)
     for (int i = 0; i < kBilder; ++i)
         m_bilder[static_cast<std::size_t>(i)] = QIcon(TabellenBild(i + 1));
     Aufbauen();
-    m_jahresvergleich = std::make_unique<TJahresvergleichKnopf>(
-        *m_bnVergleich, TVergleichArt::ESt, *Control<QWidget>("cbVZ"));
+    m_jahresvergleich = std::make_unique<TJahresvergleichKnopf>(*m_bnVergleich, TVergleichArt::ESt,
+                                                                *Control<QWidget>("cbVZ"));
     PopupAufbauen();
 }
 
@@ -194,13 +195,23 @@ void TFoEinkommensteuer::GewerbeAufbauen(QVBoxLayout& spalte)
 void TFoEinkommensteuer::SteuerAufbauen(QVBoxLayout& spalte)
 {
     QFormLayout* form = SeitenGruppe(*Panel(), spalte, "Steuerberechnung");
-    m_rbZVEEingabe = Wahl(*m_eingabeWahl, "rbZVEEingabe", "&Zu versteuerndes Einkommen:");
+    // Alt+Z leads into the taxable income itself (the manual's walk-through types it there), so
+    // the switch beside it has a letter of its own.
+    m_rbZVEEingabe = Wahl(*m_eingabeWahl, "rbZVEEingabe", "Zu ve&rsteuerndes Einkommen:");
     m_rbZVEEingabe->setToolTip("Einkommensteuer berechnen.");
     m_rbEStEingabe = Wahl(*m_eingabeWahl, "rbEStEingabe", "Ein&kommensteuer:");
     m_rbEStEingabe->setToolTip("Zu versteuerndes Einkommen berechnen.");
     connect(m_rbZVEEingabe, &QRadioButton::clicked, this, [this] { ZVEEingabeClick(true); });
     connect(m_rbEStEingabe, &QRadioButton::clicked, this, [this] { ZVEEingabeClick(false); });
-    form->addRow(m_rbZVEEingabe, Neu<TMVCBetrag>("ebZVE"));
+    auto* zve = Neu<TMVCBetrag>("ebZVE");
+    form->addRow(m_rbZVEEingabe, zve);
+    auto* zuZVE = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Z), Panel());
+    connect(zuZVE, &QShortcut::activated, this, [this, zve] {
+        if (!m_rbZVEEingabe->isChecked())
+            m_rbZVEEingabe->click();
+        zve->setFocus(Qt::ShortcutFocusReason);
+        zve->selectAll();
+    });
     form->addRow(m_rbEStEingabe, Neu<TMVCBetrag>("ebESt"));
     form->addRow("&Progressionseinkünfte:", Neu<TMVCBetrag>("ebProgEink"));
     form->addRow("Progressionssatz (%):", Neu<TMVCBetrag>("ebProgSatz"));

@@ -1,31 +1,32 @@
 #include "Forms/Seiten/Entgeltabrechnung.h"
 
-#include "Engine/Abrechnung/LohnBerechnung.h"
 #include "Engine/Abrechnung/DetailEntgelte.h"
+#include "Engine/Abrechnung/LohnBerechnung.h"
 #include "Engine/Abrechnung/LohnDaten.h"
-#include "Engine/Lohnsteuer/LStTabBase.h"
+#include "Engine/Abrechnung/LohnSVTabelle.h"
 #include "Engine/Lohnsteuer/LStRegeln.h"
-#include "Engine/Sozialversicherung/Gleitzone.h"
+#include "Engine/Lohnsteuer/LStTabBase.h"
 #include "Engine/Sozialversicherung/Beitrag.h"
 #include "Engine/Sozialversicherung/Beitragssatz.h"
+#include "Engine/Sozialversicherung/Gleitzone.h"
 #include "Engine/Sozialversicherung/Kindergeld.h"
 #include "Engine/Stammdaten/Waehrung.h"
 #include "Forms/Dialoge/AbrgDruck.h"
-#include "Print/LohnDru.h"
 #include "Forms/Dialoge/BeitrGrSchl.h"
 #include "Forms/Dialoge/FoEntgelteMenue.h"
 #include "Forms/Dialoge/FoStammdaten.h"
-#include "Forms/Tabellen/LStTabelle.h"
 #include "Forms/Seiten/SeitenZeilen.h"
+#include "Forms/Seiten/TabellenSymbol.h"
 #include "Forms/Seiten/VergleichNachricht.h"
 #include "Forms/Tabellen/FoSVTabelle.h"
-#include "Forms/Seiten/TabellenSymbol.h"
-#include "Engine/Abrechnung/LohnSVTabelle.h"
+#include "Forms/Tabellen/LStTabelle.h"
+#include "Gui/Hinweise.h"
 #include "Gui/MVCButton.h"
 #include "Gui/MVCEdit.h"
 #include "Gui/MVCListe.h"
 #include "Lib/Betrag.h"
 #include "Lib/Datum.h"
+#include "Print/LohnDru.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,11 +129,16 @@ TFoEntgeltabrechnung::TFoEntgeltabrechnung(QWidget* parent) : TMainPageForm(pare
     setObjectName("FoEntgeltabrechnung");
     setWindowTitle("Entgeltabrechnung");
     Aufbauen();
-    m_jahresvergleich = std::make_unique<TJahresvergleichKnopf>(
-        *m_bnVergleich, TVergleichArt::Lohn, *Control<QWidget>("cbJahr"));
+    m_jahresvergleich = std::make_unique<TJahresvergleichKnopf>(*m_bnVergleich, TVergleichArt::Lohn,
+                                                                *Control<QWidget>("cbJahr"));
 }
 
-TFoEntgeltabrechnung::~TFoEntgeltabrechnung() = default;
+TFoEntgeltabrechnung::~TFoEntgeltabrechnung()
+{
+    // The notice is about this page's figures.
+    if (m_hinweisGemeldet)
+        StatuszeileZeigen(QString());
+}
 
 std::span<const TBindung> TFoEntgeltabrechnung::Bindungen()
 {
@@ -460,6 +466,13 @@ void TFoEntgeltabrechnung::AfterRefresh()
                               "und Pflegeversicherung";
     m_stPrivatKPVBeitrag->setToolTip(pkv);
     m_ebPrivatKPVBeitrag->setToolTip(pkv);
+
+    // A notice on the inputs stands in the status line while it holds.
+    const auto* lohn = dynamic_cast<const TLohnBerechnung*>(Berechnung());
+    const QString hinweis = lohn ? QString::fromStdString(lohn->Hinweis()) : QString();
+    if (!hinweis.isEmpty() || m_hinweisGemeldet)
+        StatuszeileZeigen(hinweis);
+    m_hinweisGemeldet = !hinweis.isEmpty();
 }
 
 QString TFoEntgeltabrechnung::GleitzonenText(int jahr, int monat)
@@ -727,10 +740,10 @@ QMenu* TFoEntgeltabrechnung::CreatePagePopup()
                                   [this] { LStTabOpenImageClick(); });
     m_pmiLStTabelleSchliessen = item("pmiLStTabelleSchliessen", "&Lohnsteuer-Tabelle(n) schließen",
                                      [this] { LStTabCloseImageClick(false); });
-    m_pmiSVTabelleOeffnen = item("pmiSVTabelleOeffnen", "&Soz.Vers.-Beitragstabelle öffnen",
+    m_pmiSVTabelleOeffnen = item("pmiSVTabelleOeffnen", "Soz.&Vers.-Beitragstabelle öffnen",
                                  [this] { SVTabOpenImageClick(); });
     m_pmiSVTabelleSchliessen =
-        item("pmiSVTabelleSchliessen", "&Soz.Vers.-Beitragstabelle(n) schließen",
+        item("pmiSVTabelleSchliessen", "Soz.&Vers.-Beitragstabelle(n) schließen",
              [this] { SVTabCloseImageClick(false); });
     return popup;
 }

@@ -116,6 +116,7 @@ private:
     bool VersBezZiehen(QEvent& event);
 
     bool m_kiFBMarkiert = false;
+    bool m_hinweisGemeldet = false;
     QPoint m_ziehPunkt{-1, -1};
 
     TMVCComboBox* m_cbKiFB = nullptr;

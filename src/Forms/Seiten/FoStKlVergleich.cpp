@@ -178,7 +178,8 @@ void TFoStKlVergleich::Aufbauen()
     zeile("KV-Zusatzbe&itrag (%):", betrag("ebKVZBSatz"));
     zeile("", [this](int e) {
         auto* box = Neu<TMVCCheckBox>(QString("chAGZuschussPrivatKV") + kSeite[e]);
-        box->setText("AG-Zuschuss &private KV");
+        // Both spouses' boxes stand side by side: each its own letter.
+        box->setText(e == 0 ? "AG-Zuschuss &private KV" : "AG-Zus&chuss private KV");
         return box;
     });
     zeile("Beitrag private KV/PV:", [this](int e) {

@@ -5,8 +5,8 @@
 #include "Engine/Abrechnung/LohnEingaben.h"
 #include "Engine/Abrechnung/LohnTestSupport.h"
 #include "Engine/Sozialversicherung/Kammer.h"
-#include "Options/OptionenVtrl.h"
 #include "Engine/Stammdaten/Kasse.h"
+#include "Options/OptionenVtrl.h"
 
 #include <cmath>
 #include <fstream>
@@ -388,6 +388,45 @@ TEST_F(LohnTest, OtherPaymentsOf2026)
     auto laufend = Tarif(400000);
     EXPECT_DOUBLE_EQ(d.Lohnsteuer->GetValue(), (laufend->GetDoub(leLohnsteuer) + sonst) * 0.01);
 }
+
+// A one-off payment taxed with an annual wage below the period's own pay: the expected annual
+// wage is missing, which the statement says; the figures stay as computed.
+struct Jahreslohn {
+    const char* name;
+    double einmalzahlung;
+    double jahreslohn;
+    bool hinweis;
+};
+const Jahreslohn kJahresloehne[] = {
+    {"none_with_payment", 2000, 0, true},    {"below_pay_with_payment", 2000, 3999.99, true},
+    {"pay_with_payment", 2000, 4000, false}, {"year_with_payment", 2000, 48000, false},
+    {"none_without_payment", 0, 0, false},
+};
+
+class JahreslohnTest : public LohnTest, public testing::WithParamInterface<Jahreslohn> {};
+
+TEST_P(JahreslohnTest, MissingAnnualWageIsSaid)
+{
+    const Jahreslohn& f = GetParam();
+    auto vorlage = MakeComponent<TDetailEntgelt>(nullptr, std::string());
+    TDetailEntgeltDaten& v = vorlage->DetailEntgeltDaten();
+    v.Betrag().SetValue(4000);
+    d.DetailEntgelte().Hinzufuegen(v);
+    if (f.einmalzahlung > 0) {
+        v.Betrag().SetValue(f.einmalzahlung);
+        v.Einmalzahlung().SetValue(true);
+        d.DetailEntgelte().Hinzufuegen(v);
+    }
+    d.Jahresbetraege().Entgelt->SetValue(f.jahreslohn);
+    d.DetailEntgelt->SetValue(true);
+    ASSERT_EQ(lohn->Fehlermeldung(), "");
+    EXPECT_EQ(lohn->Hinweis().find("Jahresarbeitslohn fehlt") != std::string::npos, f.hinweis)
+        << lohn->Hinweis();
+    EXPECT_DOUBLE_EQ(d.Entgelt->GetValue(), 4000 + f.einmalzahlung);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lohn, JahreslohnTest, testing::ValuesIn(kJahresloehne),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // Salary and severance pay as itemised components of the statement.
 void GehaltUndAbfindung(TLohnDaten& d, double gehalt, double abfindung)

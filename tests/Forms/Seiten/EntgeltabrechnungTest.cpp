@@ -1,5 +1,7 @@
 #include "Forms/Seiten/Entgeltabrechnung.h"
 
+#include "Engine/Abrechnung/DetailEntgelte.h"
+#include "Engine/Abrechnung/Jahresbetraege.h"
 #include "Engine/Abrechnung/LohnBerechnung.h"
 #include "Engine/Abrechnung/LohnDaten.h"
 #include "Forms/Dialoge/BeitrGrSchl.h"
@@ -27,6 +29,8 @@
 
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -265,20 +269,69 @@ TEST_F(EntgeltabrechnungTest, BirthDateTypedPastedOrRefused)
     QTest::keyClick(datum, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(d->Geburtsdatum->GetDisplayText(), "15.06.1958");
     EXPECT_TRUE(m_fehler.isEmpty()) << m_fehler.join('|').toStdString();
-    // A wrong date is refused with a message; the text stays for correction, the date in force
-    // stays the old one.
+    // A wrong date is refused in the status line, once; the text stays for correction until the
+    // field is left, which shows the date in force.
+    auto* status = m_fenster->StatusBar();
+    status->clear();
     eingeben("31021959");
-    EXPECT_EQ(m_fehler.size(), 1);
+    EXPECT_EQ(status->text(), "'31.02.1959' ist kein gültiges Datum.");
     EXPECT_EQ(datum->text(), "31.02.1959");
     EXPECT_EQ(d->Geburtsdatum->GetDisplayText(), "15.06.1958");
+    status->clear();
     QTest::keyClick(datum, Qt::Key_Tab);
-    EXPECT_EQ(m_fehler.size(), 1) << "told once";
+    EXPECT_EQ(status->text(), "") << "told once";
+    EXPECT_EQ(datum->text(), "15.06.1958");
     // An incomplete date is refused when the field is left.
     eingeben("1207");
     EXPECT_EQ(d->Geburtsdatum->GetDisplayText(), "15.06.1958");
     QTest::keyClick(datum, Qt::Key_Tab);
-    EXPECT_EQ(m_fehler.size(), 2);
-    EXPECT_EQ(datum->text(), "12.07.");
+    EXPECT_EQ(status->text(), "'12.07.____' ist kein gültiges Datum.");
+    EXPECT_EQ(datum->text(), "15.06.1958");
+    EXPECT_TRUE(m_fehler.isEmpty()) << m_fehler.join('|').toStdString();
+}
+
+// Select all and Delete, or Backspace to the empty mask, clears the date: day, month and year 0.
+TEST_F(EntgeltabrechnungTest, BirthDateIsClearedByEmptyingTheMask)
+{
+    auto* datum = m_seite->Control<QLineEdit>("edGeburtsdatum");
+    ASSERT_NE(datum, nullptr);
+    const std::pair<const char*, std::vector<Qt::Key>> kLeeren[] = {
+        {"select_all_delete", {Qt::Key_Delete}},
+        {"backspace_from_end", std::vector<Qt::Key>(10, Qt::Key_Backspace)}};
+    for (const auto& [name, tasten] : kLeeren) {
+        datum->setFocus();
+        QTest::keyClick(datum, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(datum, "15061958");
+        ASSERT_EQ(d->Geburtsdatum->GetAsString(), "19580615") << name;
+        if (tasten.front() == Qt::Key_Delete)
+            QTest::keyClick(datum, Qt::Key_A, Qt::ControlModifier);
+        else
+            QTest::keyClick(datum, Qt::Key_End);
+        for (Qt::Key taste : tasten)
+            QTest::keyClick(datum, taste);
+        QTest::keyClick(datum, Qt::Key_Tab);
+        EXPECT_EQ(d->Geburtsdatum->GetAsString(), "00000000") << name;
+        EXPECT_EQ(datum->text(), "..") << name;
+        EXPECT_EQ(datum->displayText(), "__.__.____") << name;
+    }
+    EXPECT_TRUE(m_fehler.isEmpty()) << m_fehler.join('|').toStdString();
+}
+
+// A one-off payment without the expected annual wage is said in the status line while it holds.
+TEST_F(EntgeltabrechnungTest, MissingAnnualWageIsSaidInTheStatusLine)
+{
+    auto vorlage = MakeComponent<TDetailEntgelt>(nullptr, std::string());
+    TDetailEntgeltDaten& v = vorlage->DetailEntgeltDaten();
+    v.Betrag().SetValue(4000);
+    d->DetailEntgelte().Hinzufuegen(v);
+    v.Betrag().SetValue(2000);
+    v.Einmalzahlung().SetValue(true);
+    d->DetailEntgelte().Hinzufuegen(v);
+    d->DetailEntgelt->SetValue(true);
+    EXPECT_TRUE(m_fenster->StatusBar()->text().contains("Jahresarbeitslohn fehlt"))
+        << m_fenster->StatusBar()->text().toStdString();
+    d->Jahresbetraege().Entgelt->SetValue(48000);
+    EXPECT_EQ(m_fenster->StatusBar()->text(), "");
 }
 
 TEST_F(EntgeltabrechnungTest, RefusedComboTextIsReplacedByTheValueInForce)
@@ -337,7 +390,8 @@ TEST_F(EntgeltabrechnungTest, CopyPagePutsThePageTextOnTheClipboard)
     kopieren->trigger();
     const QString text = QApplication::clipboard()->text();
     EXPECT_TRUE(text.startsWith("Entgeltabrechnung ")) << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression("Entgelt: +4.000,00 +Euro"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("Entgelt: +4.000,00 +Euro")))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression("Lohnsteuer: +524,50 +Euro")))
         << text.toStdString();
     // The statement's printout exists: the page prints too.
@@ -373,7 +427,7 @@ TEST_F(EntgeltabrechnungTest, PopupOffersBothTablesBeforeTheClosingGroup)
     };
     EXPECT_EQ(sichtbar(),
               (QStringList{"&Seite kopieren", "&Drucken", "-", "&Lohnsteuer-Tabelle öffnen",
-                           "&Soz.Vers.-Beitragstabelle öffnen", "-", "&Beenden"}));
+                           "Soz.&Vers.-Beitragstabelle öffnen", "-", "&Beenden"}));
     auto* oeffnen = m_seite->findChild<QAction*>("pmiLStTabelleOeffnen");
     ASSERT_NE(oeffnen, nullptr);
     oeffnen->trigger();
@@ -418,7 +472,8 @@ TEST_F(EntgeltabrechnungTest, TooLargeGrossPayIsRefusedNamingTheFieldAndItsLimit
         lohn->Poke("Entgelt", "abc");
         ADD_FAILURE() << "abc taken";
     } catch (const std::exception& e) {
-        EXPECT_EQ(std::string(e.what()), "Der Text für das Element \"Entgelt\" wird nicht angenommen.");
+        EXPECT_EQ(std::string(e.what()),
+                  "Der Text für das Element \"Entgelt\" wird nicht angenommen.");
     }
     Tippen("ebEntgelt", "3100,00");
     EXPECT_TRUE(m_fehler.isEmpty()) << m_fehler.join("|").toStdString();
