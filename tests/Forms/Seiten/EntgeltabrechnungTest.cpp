@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -97,6 +98,25 @@ TEST_F(EntgeltabrechnungTest, GivenNetPayFindsTheGross)
     EXPECT_NEAR(d->Entgelt->GetValue(), 3000.00, 0.011);
     EXPECT_EQ(Feld("ebEntgelt"), Zahl(d->Entgelt->GetValue()));
     EXPECT_TRUE(m_seite->Control<QRadioButton>("rbNettoEingabe")->isChecked());
+}
+
+// A wage tax given that no gross has: the page shows the gross found and, once the field is
+// left, its tax; the status line names both taxes until the figures meet the amount given.
+TEST_F(EntgeltabrechnungTest, GivenWageTaxThatNoGrossHasIsSaidInTheStatusLine)
+{
+    auto* statuszeile = m_fenster->findChild<QLabel*>("StatusBar");
+    ASSERT_NE(statuszeile, nullptr);
+    QLineEdit* lohnsteuer = Tippen("ebLSt", "499,95");
+    ASSERT_NE(lohnsteuer, nullptr);
+    EXPECT_EQ(Feld("ebEntgelt"), "3.899,24");
+    EXPECT_EQ(Feld("ebLSt"), "499,95");
+    QTest::keyClick(lohnsteuer, Qt::Key_Return);
+    EXPECT_EQ(Feld("ebLSt"), "499,91");
+    EXPECT_EQ(statuszeile->text(), "Zu 499,95 Euro Lohnsteuer gibt es kein Entgelt; 3.899,24 "
+                                   "Euro Entgelt ergeben 499,91 Euro Lohnsteuer.");
+    Tippen("ebLSt", "500,00");
+    EXPECT_EQ(Feld("ebLSt"), "500,00");
+    EXPECT_EQ(statuszeile->text(), "");
 }
 
 TEST_F(EntgeltabrechnungTest, ChildAllowanceMarkComesAndGoesWithTheCondition)
@@ -337,7 +357,8 @@ TEST_F(EntgeltabrechnungTest, CopyPagePutsThePageTextOnTheClipboard)
     kopieren->trigger();
     const QString text = QApplication::clipboard()->text();
     EXPECT_TRUE(text.startsWith("Entgeltabrechnung ")) << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression("Entgelt: +4.000,00 +Euro"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("Entgelt: +4.000,00 +Euro")))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression("Lohnsteuer: +524,50 +Euro")))
         << text.toStdString();
     // The statement's printout exists: the page prints too.
@@ -418,7 +439,8 @@ TEST_F(EntgeltabrechnungTest, TooLargeGrossPayIsRefusedNamingTheFieldAndItsLimit
         lohn->Poke("Entgelt", "abc");
         ADD_FAILURE() << "abc taken";
     } catch (const std::exception& e) {
-        EXPECT_EQ(std::string(e.what()), "Der Text für das Element \"Entgelt\" wird nicht angenommen.");
+        EXPECT_EQ(std::string(e.what()),
+                  "Der Text für das Element \"Entgelt\" wird nicht angenommen.");
     }
     Tippen("ebEntgelt", "3100,00");
     EXPECT_TRUE(m_fehler.isEmpty()) << m_fehler.join("|").toStdString();
