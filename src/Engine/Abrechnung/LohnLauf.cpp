@@ -2,7 +2,6 @@
 
 #include "Engine/Abrechnung/LohnDaten.h"
 #include "Engine/Lohnsteuer/LStLib.h"
-#include "Engine/Lohnsteuer/LStRegeln.h"
 #include "Engine/Lohnsteuer/SolZSatz.h"
 #include "Engine/Sozialversicherung/Beitrag.h"
 #include "Lib/Betrag.h"
@@ -267,21 +266,19 @@ TNettoVerlauf TLohnLauf::NettoVerlauf(const TEntgeltPosten& c) const
     // The December recomputations of 2015 and 2024 take the month's tax from the year's.
     if (m_e.monat == 12 && (m_e.jahr == 2015 || m_e.jahr == 2024))
         return grenze(3 * jahresDelle);
-    // The table's tax is the same over a step of 54 marks a year (or less) and rises at its end
-    // by at most the top rate with the surcharges, under 70 percent of the step.
-    const bool stufen = !LohnsteuerOhneStufen(m_e.jahr);
-    const auto stufenFall = [&](double tageDerStufe) {
-        return 0.7 * std::ceil(5400.0 * tageDerStufe / 360);
-    };
+    // The table's tax is the same over a step of the pay (the tariff's, twice as wide in the
+    // splitting table) and rises at its end by at most the top rate with the surcharges, under
+    // 70 percent of the step.
+    const double stufe = m_tab.Lohnstufe(tageweise ? TLohnDaten::kTag : m_e.zeitraum) * tage;
+    const double stufenFall = 0.7 * stufe;
     // A period taxed by days bears the day's tax and surcharges on the day's pay, in cents cut
     // from the pay of the days, times the days; in a table year the day's table steps as well.
     if (tageweise) {
         const double tag = std::ceil(6 * tage * waehrung);
-        return stufen ? verlauf(tag, std::ceil((6 * tage + stufenFall(tage)) * waehrung))
-                      : verlauf(tag, tag);
+        return verlauf(tag, std::ceil((6 * tage + stufenFall) * waehrung));
     }
-    if (stufen)
-        return verlauf(0, std::ceil(stufenFall(m_e.zeitraumTage) * waehrung));
+    if (stufe > 0)
+        return verlauf(0, std::ceil(stufenFall * waehrung));
     // A month's tax dips by up to 9 or 18 cents, each surcharge by a cent more.
     return grenze(jahresDelle * m_e.zeitraumTage / 360);
 }

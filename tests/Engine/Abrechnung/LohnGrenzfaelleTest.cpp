@@ -4,6 +4,7 @@
 #include "Engine/Abrechnung/LohnTestSupport.h"
 #include "Lib/IniFile.h"
 
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -114,6 +115,58 @@ TEST_F(LohnTest, NetToGrossFindsTheSmallestGrossInEveryYearAndClass)
         }
     }
 }
+
+// Random nets of every year, class and pay period, from grosses up to six figures a year: the
+// gross found is not above the gross the net came from, and a cent less gives another net. In
+// the table years the tax stays the same over a step of the pay and rises at its end, in class
+// III over a step twice as wide (the splitting table halves the income before stepping it).
+struct TZeitraumFall {
+    const char* name;
+    int zeitraum;
+    double tage; // of the period, as the tariff counts them
+};
+const TZeitraumFall kZeitraeume[] = {
+    {"year", TLohnDaten::kJahr, 360},
+    {"month", TLohnDaten::kMonat, 30},
+    {"week", TLohnDaten::kWoche, 7},
+    {"day", TLohnDaten::kTag, 1},
+};
+class NettoZuBruttoZeitraumTest : public LohnTest,
+                                  public testing::WithParamInterface<TZeitraumFall> {};
+TEST_P(NettoZuBruttoZeitraumTest, SmallestGrossOfEveryYearAndClass)
+{
+    const TZeitraumFall& z = GetParam();
+    std::mt19937 zufall(62 + z.zeitraum);
+    // Annual grosses from 6,000 to 600,000, spread evenly over the orders of magnitude.
+    std::uniform_real_distribution<double> groesse(std::log(600000.0), std::log(60000000.0));
+    std::uniform_int_distribution<int> monat(1, 12);
+    d.Zeitraum->SetValue(z.zeitraum);
+    for (int jahr = 1990; jahr <= 2026; ++jahr) {
+        for (int klasse = 1; klasse <= 6; ++klasse) {
+            for (int i = 0; i < 16; ++i) {
+                d.Jahr->SetValue(jahr);
+                d.Monat->SetValue(monat(zufall));
+                d.Steuerklasse->SetValue(klasse);
+                d.Kinderfreibetraege->SetValue(klasse == 2 ? "1,0" : "0,0");
+                const double vorgabe = std::round(std::exp(groesse(zufall)) * z.tage / 360);
+                d.Entgelt->SetValue(vorgabe * 0.01);
+                const double netto = d.Nettoentgelt->GetCents();
+                const std::string fall =
+                    std::to_string(jahr) + "/" + std::to_string(d.Monat->GetValue()) + " class " +
+                    std::to_string(klasse) + " gross " + Cent(vorgabe) + " net " + Cent(netto);
+                d.Nettoentgelt->SetValue(0);
+                d.Nettoentgelt->SetValue(netto * 0.01);
+                ASSERT_EQ(lohn->Fehlermeldung(), "") << fall;
+                const double brutto = d.Entgelt->GetCents();
+                EXPECT_LE(brutto, vorgabe) << fall;
+                d.Entgelt->SetValue((brutto - 1) * 0.01);
+                EXPECT_NE(d.Nettoentgelt->GetCents(), netto) << fall << " found " << Cent(brutto);
+            }
+        }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Lohn, NettoZuBruttoZeitraumTest, testing::ValuesIn(kZeitraeume),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // Wage tax given: the statement shows the tax of the gross found, with its church tax and
 // surcharge, and adds up to the cent; where that tax misses the amount given, the notice names
