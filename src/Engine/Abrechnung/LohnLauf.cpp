@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 TLohnErgebnisse LohnRechnen(const TLohnEingaben& e)
@@ -171,13 +172,12 @@ void TLohnLauf::Summen()
     }
     CalcSocialInsurance();
     KammerBerechnung();
-    const double abzuege = Cent(m_r.lohnsteuer, m_e.lohnsteuerSichtbar) +
-                           Cent(m_r.solidaritaetszuschlag, m_e.solZSichtbar) +
-                           Cent(m_r.kirchensteuer, m_e.kirchensteuerSichtbar) +
-                           Cent(m_r.pauschLStAN) + Cent(m_r.pauschSolZAN) + Cent(m_r.pauschKiStAN) +
-                           Cent(m_r.kvBeitrag) + Cent(m_r.pvBeitrag) + Cent(m_r.rvBeitrag) +
-                           Cent(m_r.kvzbBeitrag) + Cent(m_r.pvklBeitrag) + Cent(m_r.avBeitrag) +
-                           Cent(m_r.kammerbeitrag);
+    double abzuege = Cent(m_r.lohnsteuer, m_e.lohnsteuerSichtbar) +
+                     Cent(m_r.solidaritaetszuschlag, m_e.solZSichtbar) +
+                     Cent(m_r.kirchensteuer, m_e.kirchensteuerSichtbar) + Cent(m_r.pauschLStAN) +
+                     Cent(m_r.pauschSolZAN) + Cent(m_r.pauschKiStAN);
+    for (const TCentBetrag TLohnErgebnisse::*beitrag : kArbeitnehmerBeitraege)
+        abzuege += Cent(m_r.*beitrag);
     m_summen[sNetto] = m_summen[sLfdPflichtig] + m_summen[sSonstPflichtig] + m_summen[sPauschal] -
                        abzuege + m_summen[sFrei];
 }
@@ -222,9 +222,8 @@ bool TLohnLauf::SteuerFaelltNurMitFreibetraegen(const TEntgeltPosten& c) const
     // Nor may the contributions jump: with the transition zone the net leaps at the limit of
     // marginal employment, by several euros.
     const bool laufend = !c.einmalzahlung && !c.versorgungsbezug && !c.abfindung && !c.mehrJhrig;
-    const bool dezember = m_e.monat == 12 && (m_e.jahr == 2015 || m_e.jahr == 2024);
     return laufend && !m_e.pauschaleLohnsteuer && !m_e.gleitzone &&
-           m_e.steuertage == m_e.zeitraumTage && !dezember && m_e.jahr >= 2002 &&
+           m_e.steuertage == m_e.zeitraumTage && !m_tab.Nachberechnung() && m_e.jahr >= 2002 &&
            SonstigeBezuegeLeer();
 }
 
@@ -241,12 +240,11 @@ TNettoVerlauf TLohnLauf::NettoVerlauf(const TEntgeltPosten& c) const
     const double zoneBis = std::max(TBeitrag::GleitzoneObergrenzeCent(m_e.jahr, m_e.monat, false),
                                     TBeitrag::GleitzoneObergrenzeCent(m_e.jahr, m_e.monat, true)) *
                            std::max(1.0, m_e.zeitraumTage / 30.0) * m_e.kurs;
-    // Each employee contribution is rounded on its own (health, its extra share, care, the
-    // childless supplement, pension, unemployment, the chamber): at one cent more of gross each
-    // may rise by a cent at once, and the net fall by as many. Kept in the year's currency, such
-    // a cent is worth up to `waehrung` cents of the statement's, and converting rounds once more.
-    constexpr int kBeitragsteile = 7;
-    const double beitraege = kBeitragsteile * (waehrung == 1 ? 1 : std::ceil(waehrung + 0.5));
+    // Each employee contribution is rounded on its own: at one cent more of gross each may rise
+    // by a cent at once, and the net fall by as many. Kept in the year's currency, such a cent
+    // is worth up to `waehrung` cents of the statement's, and converting rounds once more.
+    const double beitraege = static_cast<double>(std::size(kArbeitnehmerBeitraege)) *
+                             (waehrung == 1 ? 1 : std::ceil(waehrung + 0.5));
     const auto verlauf = [&](double spitze, double fall) {
         return TNettoVerlauf{
             .spitze = spitze, .fall = fall + beitraege, .zone = zone, .zoneBis = zoneBis};
@@ -260,11 +258,9 @@ TNettoVerlauf TLohnLauf::NettoVerlauf(const TEntgeltPosten& c) const
     // surcharges 1.32 or 2.64 euros.
     const int klasse = m_e.tarif.steuerklasse;
     const double jahresDelle = klasse == 3 || klasse >= 5 ? 264 : 132;
-    // A special payment bears the difference of two annual taxes, each in whole units.
-    if (c.einmalzahlung)
-        return grenze(3 * jahresDelle);
-    // The December recomputations of 2015 and 2024 take the month's tax from the year's.
-    if (m_e.monat == 12 && (m_e.jahr == 2015 || m_e.jahr == 2024))
+    // A special payment bears the difference of two annual taxes, each in whole units; so does
+    // the month's tax of a December recomputation.
+    if (c.einmalzahlung || m_tab.Nachberechnung())
         return grenze(3 * jahresDelle);
     // The table's tax is the same over a step of the pay (the tariff's, twice as wide in the
     // splitting table) and rises at its end by at most the top rate with the surcharges, under
