@@ -13,6 +13,7 @@
 //   Lohnsteuer/LStRegeln.h             the wage-tax rules the windows show by year
 //   Lohnsteuer/SolZSatz.h              the solidarity surcharge's rate by year
 //   Lohnsteuer/TabConst.h              NeinJa, the truth texts of printouts
+//   Sozialversicherung/Bezugsgroesse.h the monthly reference value and the pensions' limit
 //   Sozialversicherung/Gleitzone.h     the transition zone's rules month by month
 //   Sozialversicherung/JahresTabelle.h TJahresWert, year tables of statutory values
 //   Sozialversicherung/SVLib.h         first amount and step of the contribution tables

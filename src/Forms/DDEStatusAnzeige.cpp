@@ -64,7 +64,27 @@ void TDDEStatusAnzeige::DDEAktivitaet()
     if (!m_beleuchtet)
         Faerben(m_ddeStatus, m_grund, QPalette::Active, QPalette::HighlightedText);
     m_beleuchtet = true;
-    // One return only: a newer use moves it back.
-    TimerMngr().RemoveTimer({this, &TDDEStatusAnzeige::DDEStatusAnzeigen});
-    TimerMngr().AddDelayed(kRueckkehrMs, {this, &TDDEStatusAnzeige::DDEStatusAnzeigen});
+    m_letzteNutzung = std::chrono::steady_clock::now();
+    // One return only, queued by the first use of a burst; the later uses move it once it is
+    // due, rather than each a timer of its own.
+    if (!m_rueckkehrGeplant)
+        RueckkehrPlanen(kRueckkehrMs);
+}
+
+void TDDEStatusAnzeige::RueckkehrPlanen(int ms)
+{
+    m_rueckkehrGeplant = true;
+    TimerMngr().AddDelayed(ms, {this, &TDDEStatusAnzeige::Rueckkehr});
+}
+
+void TDDEStatusAnzeige::Rueckkehr()
+{
+    m_rueckkehrGeplant = false;
+    const auto seit = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::steady_clock::now() - m_letzteNutzung)
+                          .count();
+    if (seit < kRueckkehrMs)
+        RueckkehrPlanen(static_cast<int>(kRueckkehrMs - seit));
+    else
+        DDEStatusAnzeigen();
 }

@@ -9,6 +9,8 @@
 // never calls into a window that is gone.
 #include <QPalette>
 
+#include <chrono>
+
 class QLabel;
 
 class TDDEStatusAnzeige {
@@ -24,8 +26,14 @@ public:
     static constexpr int kRueckkehrMs = 500;
 
 private:
+    void RueckkehrPlanen(int ms);
+    // Back to the connection's colours, unless the field was used again meanwhile.
+    void Rueckkehr();
+
     QLabel& m_ddeStatus;
     QLabel& m_statusBar;
     const QPalette m_grund;
     bool m_beleuchtet = false; // in the highlight colour of a use
+    bool m_rueckkehrGeplant = false;
+    std::chrono::steady_clock::time_point m_letzteNutzung;
 };

@@ -542,6 +542,7 @@ void TMainForm::VergleichNachricht(TVergleichBefehl befehl, TVergleichArt art)
     switch (befehl) {
     case TVergleichBefehl::Fall1:
         vergleich.SetDaten1(daten);
+        m_ersterFall.insert(art);
         break;
     case TVergleichBefehl::Fall2:
         vergleich.SetDaten2(daten);
@@ -549,6 +550,8 @@ void TMainForm::VergleichNachricht(TVergleichBefehl befehl, TVergleichArt art)
         break;
     case TVergleichBefehl::Neu:
     case TVergleichBefehl::Aendern:
+        if (befehl == TVergleichBefehl::Neu)
+            m_ersterFall.erase(art);
         // The comparison page that sent this is gone once its calculation page is shown.
         SeiteZeigen(quelle.nummer);
         if (auto* seite = dynamic_cast<TFoEntgeltabrechnung*>(ActivePageForm()))
@@ -557,6 +560,11 @@ void TMainForm::VergleichNachricht(TVergleichBefehl befehl, TVergleichArt art)
             seite->Jahresvergleich().VergleichNachricht(befehl);
         break;
     }
+}
+
+bool TMainForm::ErsterFallGespeichert(TVergleichArt art) const
+{
+    return m_ersterFall.contains(art);
 }
 
 QAction* TMainForm::SeitenAktion(int nummer) const
@@ -710,6 +718,7 @@ void TMainForm::Drucken()
     } catch (const std::exception& e) {
         ShowFehler(QString::fromStdString(e.what()));
     }
+    SeitenbereichVergessen();
     EinfuegeModusAnzeigen();
 }
 
@@ -722,6 +731,8 @@ void TMainForm::bnDruckenClick()
         MessageBeep(TBeepArt::Fehler);
         return;
     }
+    if (!OhneDialogDruckenBereit(this, windowTitle()))
+        return;
     try {
         seite->Drucken(1);
     } catch (const std::exception& e) {

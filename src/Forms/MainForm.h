@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +97,7 @@ public:
     // The year comparison: stores "LOHN" or "EST" as a case and shows the comparison page, or
     // hands the comparison back to the calculation page ("Neu", "Ändern").
     void VergleichNachricht(TVergleichBefehl befehl, TVergleichArt art) override;
+    bool ErsterFallGespeichert(TVergleichArt art) const override;
     TVergleichBerechnung& LohnVergleich() const;
     TVergleichBerechnung& EStVergleich() const;
     TStKlVergleichBerechnung& StKlVergleich() const;
@@ -158,4 +160,6 @@ private:
     // The message hook before init() installed the window's own.
     TMeldungsHook m_meldungVorher;
     bool m_meldungEigene = false;
+    // The year comparisons whose first case is stored.
+    std::set<TVergleichArt> m_ersterFall;
 };

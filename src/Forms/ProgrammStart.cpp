@@ -5,6 +5,7 @@
 #include "Gui/AnzeigeOptionen.h"
 #include "Gui/BergForm.h"
 #include "Gui/BetragEdit.h"
+#include "Gui/FeldStil.h"
 #include "Gui/FrmLib.h"
 #include "Gui/GuiHooks.h"
 #include "Gui/Rechner.h"
@@ -188,5 +189,6 @@ int ProgrammLauf(const QStringList& argumente)
 int ProgrammStart(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new TFeldStil);
     return ProgrammLauf(QApplication::arguments().mid(1));
 }

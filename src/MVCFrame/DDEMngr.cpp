@@ -14,19 +14,24 @@ constinit TSingleton<TMVCDDEManager> gMVCDDEManager("MVCDDEManager", "Unit DDEMn
 constexpr const char* kTopicItemList = "TopicItemList";
 
 // Item, topic and value names compare as the class library's names do: ASCII letters only.
+char Gross(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 std::string Gross(std::string_view text)
 {
     std::string ergebnis(text);
-    for (char& c : ergebnis) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
+    for (char& c : ergebnis)
+        c = Gross(c);
     return ergebnis;
 }
 
+// Without copies: every call of a client looks its topic and item up by name.
 bool GleicherName(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && Gross(a) == Gross(b);
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return Gross(x) == Gross(y); });
 }
 
 std::string Getrimmt(std::string_view text)
@@ -69,10 +74,10 @@ std::string ZeilenText(const TStrings& zeilen)
     return text;
 }
 
-std::string AlsItemText(std::string_view text)
+std::string AlsItemText(std::string text)
 {
-    if (text.find_first_of("\r\n") == std::string_view::npos)
-        return std::string(text);
+    if (text.find_first_of("\r\n") == std::string::npos)
+        return text;
     return ZeilenText(Zeilen(text));
 }
 
@@ -164,13 +169,13 @@ TDDEItem* TCustomDDEServerTopic::FindValueItem(const TValue& value)
 TDDEItem& TCustomDDEServerTopic::AddItem(std::string name, std::string text, TValue* value)
 {
     m_items.front().text += '\t' + name;
-    m_items.push_back({std::move(name), AlsItemText(text), value});
+    m_items.push_back({std::move(name), AlsItemText(std::move(text)), value});
     return m_items.back();
 }
 
 void TCustomDDEServerTopic::SetItemText(TDDEItem& item, std::string text)
 {
-    item.text = AlsItemText(text);
+    item.text = AlsItemText(std::move(text));
     m_manager.OnItemChanged(*this, item);
 }
 
@@ -425,9 +430,8 @@ void TMVCDDEManager::DatenUnregistered(TDaten* daten)
     // The topic's open conversations end with it.
     const int offen = m_topics[index]->ConnectionCount();
     m_connections -= offen;
-    std::erase_if(m_vorgemerkt, [&](const auto& eintrag) {
-        return eintrag.first == m_topics[index].get();
-    });
+    std::erase_if(m_vorgemerkt,
+                  [&](const auto& eintrag) { return eintrag.first == m_topics[index].get(); });
     m_daten.erase(it);
     m_topics.erase(m_topics.begin() + static_cast<std::ptrdiff_t>(index));
     // A topic that no longer exists is no longer offered.

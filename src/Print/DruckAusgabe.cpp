@@ -1,6 +1,7 @@
 #include "Print/DruckAusgabe.h"
 
 #include "Gui/GuiHooks.h"
+#include "Gui/Hinweise.h"
 #include "Gui/ListenDialog.h"
 #include "Gui/XoApp.h"
 #include "Lib/Exception.h"
@@ -80,6 +81,19 @@ void DokumentBenennen(QPrinter& drucker, const QString& titel)
     drucker.setDocName(titel);
 }
 
+bool ErsetzenErlaubt(QWidget* parent, const QString& titel, const QString& datei)
+{
+    return !QFileInfo::exists(datei) ||
+           JaNeinFrage(parent, titel,
+                       QFileInfo(datei).fileName() +
+                           " existiert bereits.\nMöchten Sie die Datei ersetzen?");
+}
+
+QString InDieDatei(const QString& datei)
+{
+    return "In die Datei „" + datei + "“ gedruckt";
+}
+
 } // namespace
 
 std::optional<TDruckWahl> DruckDialogAusfuehren(QWidget* parent, const QString& titel)
@@ -94,6 +108,19 @@ std::optional<TDruckWahl> DruckDialogAusfuehren(QWidget* parent, const QString& 
     wahl.kopien = std::max(1, drucker.copyCount());
     drucker.setCopyCount(1);
     return wahl;
+}
+
+void SeitenbereichVergessen()
+{
+    Drucker().setPrintRange(QPrinter::AllPages);
+}
+
+bool OhneDialogDruckenBereit(QWidget* parent, const QString& titel)
+{
+    QPrinter& drucker = Drucker();
+    DokumentBenennen(drucker, titel);
+    const QString datei = drucker.outputFileName();
+    return datei.isEmpty() || ErsetzenErlaubt(parent, "Drucken", datei);
 }
 
 bool TextDateiAusgeben(QWidget* parent, const QStringList& zeilen)
@@ -116,12 +143,10 @@ bool TextDateiAusgeben(QWidget* parent, const QStringList& zeilen)
     const QString datei = dialog.selectedFiles().value(0);
     if (datei.isEmpty())
         return false;
-    if (QFileInfo::exists(datei) &&
-        !JaNeinFrage(parent, "Speichern unter",
-                     QFileInfo(datei).fileName() +
-                         " existiert bereits.\nMöchten Sie die Datei ersetzen?"))
+    if (!ErsetzenErlaubt(parent, "Speichern unter", datei))
         return false;
     TextDateiSchreiben(datei, zeilen);
+    StatuszeileZeigen(InDieDatei(datei));
     return true;
 }
 
@@ -150,8 +175,13 @@ void AufDruckerDrucken(TVtDruck& druck)
     struct TDanach {
         ~TDanach() { DruckerBereitHalten(); }
     } danach;
-    TQtDruckAuftrag auftrag(Drucker());
+    QPrinter& drucker = Drucker();
+    const QString ziel = drucker.outputFileName().isEmpty()
+                             ? "Gedruckt auf „" + drucker.printerName() + "“"
+                             : InDieDatei(drucker.outputFileName());
+    TQtDruckAuftrag auftrag(drucker);
     druck.Drucken(auftrag);
+    StatuszeileZeigen(ziel);
 }
 
 void AufDruckerDrucken(TVtDruck& druck, int kopien, const QString& titel)

@@ -20,6 +20,14 @@ struct TDruckWahl {
 // spooler does not repeat each of them once more.
 std::optional<TDruckWahl> DruckDialogAusfuehren(QWidget* parent, const QString& titel);
 
+// After the print the dialog was run for: the pages chosen there were for that print only.
+void SeitenbereichVergessen();
+
+// Before "Druck" prints without the dialog: names the document and its PDF file after the page
+// captioned `titel`, as the dialog does, and asks before replacing a file that exists. False when
+// the user keeps the file.
+bool OhneDialogDruckenBereit(QWidget* parent, const QString& titel);
+
 // Asks for the file ("VANTRL.TXT", an existing one only after asking) and writes the lines into
 // it. False when the user cancels; an empty list asks nothing. Raises when the file cannot be
 // written, and then leaves no part of it behind.
@@ -29,7 +37,8 @@ bool TextDateiAusgeben(QWidget* parent, const QStringList& zeilen);
 // was and no new one.
 void TextDateiSchreiben(const QString& datei, const QStringList& zeilen);
 
-// Prints `druck` on the program's printer with the hourglass shown.
+// Prints `druck` on the program's printer with the hourglass shown; the status line then says
+// where it went.
 void AufDruckerDrucken(TVtDruck& druck);
 // The same `kopien` times under `titel` (the main window's caption).
 void AufDruckerDrucken(TVtDruck& druck, int kopien, const QString& titel);

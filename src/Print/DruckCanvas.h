@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <exception>
+#include <utility>
 
 // A print job that cannot start or go on.
 class EDruckFehler : public Exception {
@@ -67,6 +68,11 @@ public:
     // Hands the job to the printer; raises EDruckFehler when the printer does not take it.
     // Ending an ended job does nothing.
     virtual void Beenden() = 0;
+    // The canvas of the job's sheet before the job begins, to lay the printout out on without
+    // drawing; nullptr where the job has none.
+    virtual TDruckCanvas* Messen() { return nullptr; }
+    // The sheets of each copy to print, counted from 1 ("von", "bis"); 0 leaves an end open.
+    virtual std::pair<int, int> Blattbereich() const { return {0, 0}; }
 };
 
 // Ends a begun job when the scope is left, also by an exception.

@@ -208,11 +208,11 @@ QStringList GeringfuegigAlsText(const TGeringfuegigDaten& d)
         zeile("Geburtsdatum:       " + Anzeige(d, "Geburtsdatum"));
         zeilen << QString();
         wert("Besondere LSt-Tabelle:", "Rentenversicherungsfrei");
-        zeile(QString("Freibetrag LStK").leftJustified(40) + Anzeige(d, "Freibetrag") +
+        zeile(QString("Freibetrag LStK").leftJustified(40) + Anzeige(d, "Freibetrag") + "  " +
               t.jahreswaehrung);
         if (DruckWert(d, "Hinzurechnungsbetrag").IsEnabled())
             zeile(QString("Hinzurech.betrag").leftJustified(40) +
-                  Anzeige(d, "Hinzurechnungsbetrag") + t.jahreswaehrung);
+                  Anzeige(d, "Hinzurechnungsbetrag") + "  " + t.jahreswaehrung);
         break;
     default:
         if (kammer)

@@ -2,6 +2,7 @@
 
 #include "Engine/Abrechnung/DetailEntgelte.h"
 #include "Engine/Abrechnung/LohnDaten.h"
+#include "Engine/Sozialversicherung/Gleitzone.h"
 #include "Engine/Sozialversicherung/Kindergeld.h"
 #include "Lib/Betrag.h"
 #include "MVCFrame/BooleanValue.h"
@@ -66,11 +67,24 @@ template <auto feld> const TValue& Feld(const TLohnDaten& d)
     return *(d.*feld);
 }
 
-// Lines that printout and text form share: label and value.
+// Lines that printout and text form share: label and value. No label: the transition zone's,
+// named as the page names it in that month.
 struct TWertZeile {
     const char* label;
     TFeld wert;
 };
+QString Beschriftung(const TWertZeile& zeile, const TLohnDaten& d)
+{
+    if (zeile.label)
+        return QString::fromUtf8(zeile.label);
+    return QString::fromUtf8(GleitzonenBezeichnung(d.Jahr->GetValue(), d.Monat->GetValue())) + ":";
+}
+// The net deduction under the text typed for it, or under the page's label.
+QString NettoAbzugLabel(const TLohnDaten& d)
+{
+    const QString text = Anzeige(*d.NettoAbzText);
+    return (text.trimmed().isEmpty() ? QString("Nettoabzug") : text) + ":";
+}
 const TWertZeile kGrunddaten[] = {{"Zeitraum:", &Feld<&TLohnDaten::Zeitraum>},
                                   {"Steuertage:", &Feld<&TLohnDaten::Steuertage>},
                                   {"Soz.Vers.-Tage:", &Feld<&TLohnDaten::SVTage>},
@@ -89,7 +103,7 @@ const TWertZeile kVersicherung[] = {
     {"Beitragsgruppen:", &Feld<&TLohnDaten::BGS>},
     {"Kinderlos:", &Feld<&TLohnDaten::Kinderlos>},
     {"Kinder PV:", &Feld<&TLohnDaten::KinderPV>},
-    {"Gleitzone:", &Feld<&TLohnDaten::Gleitzone>},
+    {nullptr, &Feld<&TLohnDaten::Gleitzone>},
     {"Neue Gleitzonenformel:", &Feld<&TLohnDaten::NeueGleitzonenFormel>},
     {"AN verzichtet auf RV-Minderung:", &Feld<&TLohnDaten::KeineRVMinderung>},
     {"Entgelt and. Beschäftigungen:", &Feld<&TLohnDaten::AndereAE>}};
@@ -196,8 +210,8 @@ void TVtDruckEntgeltabrechnung::Berechnungsdaten()
     for (const auto& [label, wert] : kMerkmale)
         WertZeile(label, wert(d));
     WertZeile("Krankenkasse:", *d.KasseName);
-    for (const auto& [label, wert] : kVersicherung)
-        WertZeile(label, wert(d));
+    for (const TWertZeile& z : kVersicherung)
+        WertZeile(Beschriftung(z, d), z.wert(d));
     const TBoolean& keineZTab = *d.KeineZTab;
     if (keineZTab.IsEnabled())
         Zeile("Zusatztabelle anwenden:", Ja(keineZTab) ? "Nein" : "Ja", QString());
@@ -277,7 +291,7 @@ void TVtDruckEntgeltabrechnung::Abrechnung()
                     Zeile(p.Bezeichnung(), QString(), p.Brutto());
             }
         } else {
-            BetragZeile(Anzeige(*d.NettoAbzText) + ":", *d.NettoAbz);
+            BetragZeile(NettoAbzugLabel(d), *d.NettoAbz);
         }
         if (kindergeld.IsEnabled()) {
             if (mitLohn)
@@ -327,7 +341,7 @@ public:
             Zeile(BisSpalte(label, text, 37) + m_einheit);
             break;
         case TBetragArt::Landeswaehrung:
-            Zeile(BisSpalte(label, text, 37) + WaehrungVonJahr(m_d.Jahr->GetValue()));
+            Zeile(BisSpalte(label, text, 37) + "  " + WaehrungVonJahr(m_d.Jahr->GetValue()));
             break;
         case TBetragArt::Kein:
             Zeile(label.leftJustified(32) + text);
@@ -360,8 +374,8 @@ QStringList EntgeltabrechnungAlsText(const TLohnDaten& d)
     for (const auto& [label, wert] : kMerkmale)
         t.WertZeile(label, wert(d));
     t.Zeile("Krankenkasse: " + Anzeige(*d.KasseName).rightJustified(29));
-    for (const auto& [label, wert] : kVersicherung)
-        t.WertZeile(label, wert(d));
+    for (const TWertZeile& z : kVersicherung)
+        t.WertZeile(Beschriftung(z, d), z.wert(d));
     t.Leer();
 
     // Flat-rate wage tax: the employer pays the tax, the statement shows none.
@@ -396,7 +410,7 @@ QStringList EntgeltabrechnungAlsText(const TLohnDaten& d)
     }
     if (Ja(*d.Kammer))
         t.Zeile(Anzeige(*d.Kammerbezeichnung) + ":", *d.Kammerbeitrag);
-    t.Zeile(Anzeige(*d.NettoAbzText) + ":", *d.NettoAbz);
+    t.Zeile(NettoAbzugLabel(d), *d.NettoAbz);
     if (kindergeld.IsEnabled()) {
         if (mitLohn)
             t.Zeile("Kindergeld:", kindergeld);

@@ -1,6 +1,7 @@
 #include "Print/QtDruckCanvas.h"
 
 #include "Lib/FileSystem.h"
+#include "Print/Druckdienst.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -49,8 +50,8 @@ std::string StartFehler(const QPrinter& drucker)
     // Without a printer, Qt offers a PDF engine that has no file to write to.
     if (drucker.outputFormat() == QPrinter::PdfFormat || drucker.printerName().isEmpty())
         return "Der Druck konnte nicht gestartet werden: Kein Drucker eingerichtet.";
-    return "Der Druck auf \"" + drucker.printerName().toStdString() +
-           "\" konnte nicht gestartet werden.";
+    return "Der Druck auf „" + drucker.printerName().toStdString() +
+           "“ konnte nicht gestartet werden.";
 }
 
 // Why the printer did not take the finished job. Qt names no reason of the spooler's; a file that
@@ -62,8 +63,15 @@ std::string EndFehler(const QPrinter& drucker)
         return DateiFehler(datei, "abgeschlossen");
     const std::string name = drucker.printerName().toStdString();
     if (drucker.printerState() == QPrinter::Aborted)
-        return "Der Druck auf \"" + name + "\" wurde abgebrochen.";
-    return "Der Drucker \"" + name + "\" nimmt keine Aufträge an.";
+        return "Der Druck auf „" + name + "“ wurde abgebrochen.";
+    return "Der Drucker „" + name + "“ nimmt keine Aufträge an.";
+}
+
+// A job for a printer of the print service, not for a file.
+bool AnDruckdienst(const QPrinter& drucker)
+{
+    return drucker.outputFormat() == QPrinter::NativeFormat && drucker.outputFileName().isEmpty() &&
+           !drucker.printerName().isEmpty();
 }
 
 QPrinter*& DruckerZeiger()
@@ -76,8 +84,11 @@ QPrinter*& DruckerZeiger()
 } // namespace
 
 TQtDruckCanvas::TQtDruckCanvas(QPainter& painter, QPaintDevice& geraet, QPrinter* drucker)
-    : m_painter(painter), m_geraet(geraet), m_drucker(drucker)
+    : m_painter(painter), m_geraet(geraet), m_drucker(drucker),
+      m_font(painter.isActive() ? painter.font() : QFont())
 {
+    if (!m_painter.isActive())
+        return;
     m_painter.setPen(QPen(Qt::black, 1));
     m_painter.setBrush(Qt::NoBrush);
     m_painter.setBackgroundMode(Qt::TransparentMode);
@@ -123,17 +134,19 @@ QFont TQtDruckCanvas::FontFuer(const TDruckSchrift& schrift, QPaintDevice& gerae
 
 void TQtDruckCanvas::SetSchrift(const TDruckSchrift& schrift)
 {
-    m_painter.setFont(FontFuer(schrift, m_geraet));
+    m_font = FontFuer(schrift, m_geraet);
+    if (m_painter.isActive())
+        m_painter.setFont(m_font);
 }
 
 int TQtDruckCanvas::TextBreite(const QString& text) const
 {
-    return QFontMetrics(m_painter.font(), &m_geraet).horizontalAdvance(text);
+    return QFontMetrics(m_font, &m_geraet).horizontalAdvance(text);
 }
 
 void TQtDruckCanvas::TextAus(int x, int y, const QString& text)
 {
-    const QFontMetrics metrics(m_painter.font(), &m_geraet);
+    const QFontMetrics metrics(m_font, &m_geraet);
     m_painter.drawText(QPoint(x, y + metrics.ascent()), text);
 }
 
@@ -167,11 +180,31 @@ TQtDruckAuftrag::~TQtDruckAuftrag()
 TDruckCanvas& TQtDruckAuftrag::Beginnen(const QString& titel)
 {
     m_drucker.setDocName(titel);
+    if (AnDruckdienst(m_drucker)) {
+        const std::string name = m_drucker.printerName().toStdString();
+        if (std::string abweisung = DruckerAbweisung(name); !abweisung.empty())
+            throw EDruckFehler(abweisung);
+        m_letzterAuftrag = LetzterAuftrag(name);
+    }
     // A printer that cannot start is a failure the user must hear of, not an empty success.
     if (!m_painter.begin(&m_drucker))
         throw EDruckFehler(StartFehler(m_drucker));
     m_canvas = std::make_unique<TQtDruckCanvas>(m_painter, m_drucker, &m_drucker);
     return *m_canvas;
+}
+
+TDruckCanvas* TQtDruckAuftrag::Messen()
+{
+    if (!m_messCanvas)
+        m_messCanvas = std::make_unique<TQtDruckCanvas>(m_messPainter, m_drucker);
+    return m_messCanvas.get();
+}
+
+std::pair<int, int> TQtDruckAuftrag::Blattbereich() const
+{
+    if (m_drucker.printRange() != QPrinter::PageRange)
+        return {0, 0};
+    return {m_drucker.fromPage(), m_drucker.toPage()};
 }
 
 bool TQtDruckAuftrag::Schliessen()
@@ -187,8 +220,16 @@ bool TQtDruckAuftrag::Schliessen()
 
 void TQtDruckAuftrag::Beenden()
 {
+    const bool anDruckdienst = AnDruckdienst(m_drucker);
     if (!Schliessen())
         throw EDruckFehler(EndFehler(m_drucker));
+    // Qt reports a job handed to the spooler as printed, whatever the spooler answered.
+    if (anDruckdienst) {
+        const std::string abweisung =
+            AuftragsAbweisung(m_drucker.printerName().toStdString(), m_letzterAuftrag);
+        if (!abweisung.empty())
+            throw EDruckFehler(abweisung);
+    }
 }
 
 QPrinter& Drucker()

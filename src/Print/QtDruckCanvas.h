@@ -37,9 +37,13 @@ private:
     QPainter& m_painter;
     QPaintDevice& m_geraet;
     QPrinter* m_drucker;
+    // Kept here as well: a painter not begun (laying out before the job) takes no font.
+    QFont m_font;
 };
 
-// A print job on a printer or PDF file.
+// A print job on a printer or PDF file. A printer of the print service is asked before the job
+// whether it takes one and after it whether the job arrived: a refusal raises EDruckFehler with
+// the service's reason.
 class TQtDruckAuftrag : public TDruckAuftrag {
 public:
     explicit TQtDruckAuftrag(QPrinter& drucker);
@@ -47,6 +51,9 @@ public:
 
     TDruckCanvas& Beginnen(const QString& titel) override;
     void Beenden() override;
+    TDruckCanvas* Messen() override;
+    // The page range of the print dialog.
+    std::pair<int, int> Blattbereich() const override;
 
 private:
     // Ends the painter's job; false when the printer did not take it.
@@ -55,6 +62,10 @@ private:
     QPrinter& m_drucker;
     QPainter m_painter;
     std::unique_ptr<TQtDruckCanvas> m_canvas;
+    QPainter m_messPainter;
+    std::unique_ptr<TQtDruckCanvas> m_messCanvas;
+    // The print service's last job for the printer before this one.
+    int m_letzterAuftrag = 0;
 };
 
 // The program's one printer, whose settings the print dialog keeps from one print to the next.

@@ -58,8 +58,31 @@ void TVtDruckVergleich::SpaltenEinrichten()
     m_x3 = m_x4 - 2 * cw;
     const int w = Canvas().TextBreite(m_breiteLabel);
     const int schritt = (m_x3 - XLinks() - w) / 3;
-    m_x1 = XLinks() + w + schritt;
-    m_x2 = m_x1 + schritt;
+    // Each column holds the widest amount of the comparison and a character before it. Where the
+    // widest label leaves less room (amounts of many digits), the columns move left as far as
+    // they need, and labels wider than the room left wrap before the first column.
+    const int spalte = BreitesterBetrag() + cw;
+    m_x2 = std::min(XLinks() + w + 2 * schritt, m_x3 - spalte);
+    m_x1 = std::min(XLinks() + w + schritt, m_x2 - spalte);
+    m_labelBreite = m_x1 - spalte < XLinks() + w ? std::max(m_x1 - spalte - XLinks(), cw) : 0;
+}
+
+int TVtDruckVergleich::BreitesterBetrag() const
+{
+    int breite = 0;
+    const auto messen = [&](const TDaten& daten, const TDaten& waehrung) {
+        const QString einheit = " " + VergleichAnzeige(waehrung, "WaehrungStr");
+        daten.ForEachValue([&](TValue& wert) {
+            if (dynamic_cast<const TDouble*>(&wert))
+                breite = std::max(
+                    breite,
+                    Canvas().TextBreite(QString::fromStdString(wert.GetDisplayText()) + einheit));
+        });
+    };
+    messen(m_faelle.fall1, m_faelle.fall1);
+    messen(m_faelle.fall2, m_faelle.fall2);
+    messen(m_faelle.diff, m_faelle.fall2);
+    return breite;
 }
 
 void TVtDruckVergleich::ZeileVergleich(const QString& label, const QString& s1,
@@ -67,12 +90,16 @@ void TVtDruckVergleich::ZeileVergleich(const QString& label, const QString& s1,
 {
     if (Blank(s1) && Blank(s2) && Blank(s3) && Blank(s4))
         return;
-    TextAus(XLinks(), label);
+    // A label wraps only where the columns had to move left into its room.
+    const QStringList labelZeilen =
+        m_labelBreite > 0 ? Umbrechen(label, m_labelBreite) : QStringList{label};
+    ZeilenAus(XLinks(), labelZeilen);
     // Each text keeps a character's gap to the one before it, moving right where it must; one
     // that no longer fits before the right margin goes on one line down in its own column, and
     // one wider than the whole line wraps there, whole.
     const int abstand = Zeichenbreite();
-    int ende = label.isEmpty() ? XLinks() - abstand : XLinks() + Canvas().TextBreite(label);
+    int ende =
+        label.isEmpty() ? XLinks() - abstand : XLinks() + Canvas().TextBreite(labelZeilen.back());
     const struct {
         const QString& text;
         int kante;

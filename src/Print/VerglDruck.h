@@ -50,6 +50,8 @@ protected:
     const TVergleichsFaelle& Faelle() const { return m_faelle; }
 
 private:
+    // The widest amount of the three data sets with its currency, in the normal font.
+    int BreitesterBetrag() const;
     // The value's text followed by a blank and the currency of `waehrung`, unless it is blank.
     QString WertMitWaehrung(const TDaten& daten, const TDaten& waehrung, const char* name) const;
 
@@ -59,6 +61,8 @@ private:
     int m_x2 = 0;
     int m_x3 = 0;
     int m_x4 = 0;
+    // Labels wider than this wrap; 0: none wraps.
+    int m_labelBreite = 0;
 };
 
 // The text lines of a comparison: columns 1 to 3 ending at columns 37, 52 and 66 (or further

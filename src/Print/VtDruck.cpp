@@ -1,5 +1,7 @@
 #include "Print/VtDruck.h"
 
+#include "Print/BlattAuswahl.h"
+
 #include "Engine/Stammdaten/Waehrung.h"
 #include "Lib/Component.h"
 #include "Lib/Exception.h"
@@ -40,11 +42,16 @@ void TVtDruck::SeiteEinrichten(TDruckCanvas& canvas)
     m_xLinks = m_zeichenbreite * RandLinks;
     m_xMitte = (rechts - m_xLinks) / 2 + m_xLinks;
     m_xRechts = rechts - m_zeichenbreite * RandRechts;
+    // Every printout lays its lines out for a sheet of at least this many characters between
+    // its margins; on a narrower one its texts would wrap letter by letter over countless sheets.
+    if (m_xRechts - m_xLinks < kMindestZeichen * m_zeichenbreite)
+        throw EDruckFehler("Das Papier ist zu schmal für den Ausdruck.");
     m_yOben = m_zeilenhoehe * RandOben;
     // A sheet ends as far above its bottom as its first line lies below its top.
     m_yUnten = unten - m_yOben;
     canvas.SetStiftBreite(StiftBreite(m_pixelProZoll));
     m_y = m_yOben;
+    m_yBlattAnfang = m_yOben;
     DruckeSeite();
 }
 
@@ -55,13 +62,27 @@ int TVtDruck::StiftBreite(int pixelProZoll)
 
 void TVtDruck::Drucken(TDruckAuftrag& auftrag)
 {
+    const auto [von, bis] = auftrag.Blattbereich();
+    // Laid out once on the sheet before the job begins: paper too narrow, or sheets chosen that
+    // the printout does not have, are said before anything is printed.
+    if (TDruckCanvas* mass = auftrag.Messen()) {
+        TBlattAuswahlCanvas messen(*mass, TBlattAuswahlCanvas::kKeines, 0, false);
+        SeiteEinrichten(messen);
+        if (von > messen.Blaetter())
+            throw EDruckFehler(QString("Der Ausdruck hat nur %1 Blatt; ab Seite %2 gibt es nichts "
+                                       "zu drucken.")
+                                   .arg(messen.Blaetter())
+                                   .arg(von)
+                                   .toStdString());
+    }
     TDruckCanvas& canvas = auftrag.Beginnen(Titel);
     TDruckAuftragGuard guard(auftrag);
+    TBlattAuswahlCanvas blaetter(canvas, von, bis, true);
     int kopien = Kopien;
     do {
-        SeiteEinrichten(canvas);
+        SeiteEinrichten(blaetter);
         --kopien;
-        if (kopien > 0 && !canvas.NeueSeite())
+        if (kopien > 0 && !blaetter.NeueKopie())
             throw EDruckFehler("Der Drucker hat keine neue Seite begonnen.");
     } while (kopien > 0);
     guard.Beenden();
@@ -77,7 +98,9 @@ bool TVtDruck::Platz(int hoehe)
 {
     if (m_abgeschnitten)
         return false;
-    if (m_y + hoehe <= m_yUnten || m_y <= m_yOben)
+    // A sheet takes at least one line after its heading, so that no sheet carries its heading
+    // alone.
+    if (m_y + hoehe <= m_yUnten || m_y <= m_yBlattAnfang)
         return true;
     if (!m_canvas->NeueSeite()) {
         m_abgeschnitten = true;
@@ -86,6 +109,7 @@ bool TVtDruck::Platz(int hoehe)
     ++m_blatt;
     m_y = m_yOben;
     Folgekopf();
+    m_yBlattAnfang = m_y;
     return true;
 }
 

@@ -61,9 +61,15 @@ public:
     QString Einheit;
     TDruckSchema Schema;
 
-    // Sets up the canvas and draws one page (more sheets where the page runs long).
+    // The fewest characters between the margins that a printout is laid out for.
+    static constexpr int kMindestZeichen = 50;
+
+    // Sets up the canvas and draws one page (more sheets where the page runs long); raises
+    // EDruckFehler when the sheet is narrower than kMindestZeichen characters.
     void SeiteEinrichten(TDruckCanvas& canvas);
-    // Prints Kopien pages (at least one) in one job; the job is ended also when drawing fails.
+    // Prints Kopien pages (at least one) in one job, of each only the sheets the job chooses; the
+    // job is ended also when drawing fails. Paper too narrow and sheets the printout does not
+    // have raise EDruckFehler before the job begins.
     void Drucken(TDruckAuftrag& auftrag);
 
     // Y advances by the line height times `faktor`, truncated.
@@ -147,6 +153,8 @@ private:
     int m_xRechts = 0;
     int m_yOben = 0;
     int m_yUnten = 0;
+    // Where the first line of the sheet being drawn goes (below a further sheet's heading).
+    int m_yBlattAnfang = 0;
     int m_y = 0;
 };
 

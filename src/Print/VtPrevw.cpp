@@ -2,6 +2,7 @@
 
 #include "Gui/GuiHooks.h"
 #include "Lib/Exception.h"
+#include "Print/BlattAuswahl.h"
 #include "Print/QtDruckCanvas.h"
 #include "Print/VtDruck.h"
 
@@ -34,50 +35,6 @@ int BildschirmPixelProZoll()
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
 }
-
-// One sheet of a printout on the preview's single image: the drawing of the other sheets is
-// dropped, and every new sheet is granted, so that the printout runs to its end and its sheets
-// are counted. Fonts are set on every sheet, as widths are measured with them.
-class TBlattCanvas : public TDruckCanvas {
-public:
-    TBlattCanvas(TDruckCanvas& bild, int gezeigt) : m_bild(bild), m_gezeigt(gezeigt) {}
-
-    int Blaetter() const { return m_blatt; }
-
-    QRect ClipRect() const override { return m_bild.ClipRect(); }
-    QSize PageSize() const override { return m_bild.PageSize(); }
-    int PixelProZoll() const override { return m_bild.PixelProZoll(); }
-    void SetSchrift(const TDruckSchrift& schrift) override { m_bild.SetSchrift(schrift); }
-    int TextBreite(const QString& text) const override { return m_bild.TextBreite(text); }
-    void TextAus(int x, int y, const QString& text) override
-    {
-        if (Gezeigt())
-            m_bild.TextAus(x, y, text);
-    }
-    void SetStiftBreite(int breite) override { m_bild.SetStiftBreite(breite); }
-    void Linie(int x1, int y1, int x2, int y2) override
-    {
-        if (Gezeigt())
-            m_bild.Linie(x1, y1, x2, y2);
-    }
-    void Fuellen(const QRect& rect, const QColor& farbe) override
-    {
-        if (Gezeigt())
-            m_bild.Fuellen(rect, farbe);
-    }
-    bool NeueSeite() override
-    {
-        ++m_blatt;
-        return true;
-    }
-
-private:
-    bool Gezeigt() const { return m_blatt == m_gezeigt; }
-
-    TDruckCanvas& m_bild;
-    int m_gezeigt;
-    int m_blatt = 1;
-};
 
 // The painter draws in the pixels of the program's paper onto the sheet `blatt` of the image: the
 // printout then takes its page, resolution and fonts from the paper itself, and breaks its lines
@@ -288,7 +245,8 @@ void TFoVtPrintPreview::AfterRefresh()
             if (druck) {
                 PapierAbbilden(painter, blatt);
                 TQtDruckCanvas canvas(painter, Drucker());
-                TBlattCanvas seite(canvas, m_blatt);
+                // One sheet on the single image; the others are counted.
+                TBlattAuswahlCanvas seite(canvas, m_blatt, m_blatt, false);
                 preview->Druck()->SeiteEinrichten(seite);
                 m_blaetter = seite.Blaetter();
             }

@@ -6,6 +6,7 @@
 #include "Lib/FileSystem.h"
 #include "Print/LohnDru.h"
 #include "Print/PdfSeiten.h"
+#include "Print/PrivaterDruckdienst.h"
 #include "Print/QtDruckCanvas.h"
 #include "Print/VtDruck.h"
 #include "Print/VtPrevw.h"
@@ -17,11 +18,13 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
@@ -181,6 +184,7 @@ TEST_F(DruckenTest, TextFileAsOnTheClipboard)
     m_fenster->Item("miDrucken")->trigger();
     EXPECT_TRUE(m_fehler.isEmpty()) << m_fehler.join('\n').toStdString();
     EXPECT_EQ(m_abrgDialoge, 0);
+    EXPECT_EQ(m_fenster->StatusBar()->text(), "In die Datei „" + datei + "“ gedruckt");
     const QString text = QString::fromStdString(DateiLesen(datei.toStdString()));
     ASSERT_FALSE(text.isEmpty());
     EXPECT_EQ(text, ZeilenText(EntgeltabrechnungAlsText(*d)));
@@ -263,6 +267,99 @@ TEST_F(DruckenTest, PdfFileOfferedFollowsTheCaptionOfThePagePrinted)
     EXPECT_EQ(angeboten, m_ausgabe + "/" + titel + ".pdf");
     EXPECT_EQ(PdfSeiten(m_ausgabe + "/" + titel + ".pdf"), 1);
     EXPECT_EQ(PdfSeiten(lohn), 1);
+}
+
+TEST_F(DruckenTest, SpeedButtonNamesTheFileAfterThePageAndAsksBeforeReplacingIt)
+{
+    const QString titel = m_fenster->windowTitle();
+    const QString est = m_ausgabe + "/Vantrel 2026 - [Einkommensteuer].pdf";
+    const QString eigene = m_ausgabe + "/abrechnung.pdf";
+    const struct {
+        const char* name;
+        QString dokument;
+        QString datei;
+        bool ja;
+        QString gedruckt;
+        int fragen;
+    } faelle[] = {
+        {"other_pages_file_kept", "Vantrel 2026 - [Einkommensteuer]", est, false,
+         m_ausgabe + "/" + titel + ".pdf", 0},
+        {"own_name_kept_on_no", titel, eigene, false, "", 1},
+        {"own_name_replaced_on_yes", titel, eigene, true, eigene, 1},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        DateiSchreiben(fall.datei.toStdString(), "alt");
+        QFile::remove(m_ausgabe + "/" + titel + ".pdf");
+        Drucker().setDocName(fall.dokument);
+        Drucker().setOutputFileName(fall.datei);
+        m_fragen.clear();
+        m_jaAntwort = fall.ja;
+        m_abrgDialoge = 0;
+        m_fenster->StatusBar()->clear();
+        QTest::mouseClick(m_fenster->Button("bnDrucken"), Qt::LeftButton);
+        EXPECT_TRUE(m_fehler.isEmpty()) << m_fehler.join('\n').toStdString();
+        ASSERT_EQ(m_fragen.size(), fall.fragen);
+        if (fall.fragen > 0) {
+            EXPECT_EQ(m_fragen.front(), "abrechnung.pdf existiert bereits.\nMöchten Sie die "
+                                        "Datei ersetzen?");
+        }
+        if (fall.gedruckt.isEmpty()) {
+            EXPECT_EQ(m_abrgDialoge, 0);
+            EXPECT_EQ(m_fenster->StatusBar()->text(), "");
+        } else {
+            EXPECT_EQ(PdfSeiten(fall.gedruckt), 1);
+            EXPECT_EQ(m_fenster->StatusBar()->text(),
+                      "In die Datei „" + fall.gedruckt + "“ gedruckt");
+        }
+        if (fall.gedruckt != fall.datei) {
+            EXPECT_EQ(DateiLesen(fall.datei.toStdString()), "alt");
+        }
+    }
+}
+
+TEST_F(DruckenTest, PagesChosenInThePrintDialogAreForThatPrintOnly)
+{
+    Antwort<QPrintDialog>([](QPrintDialog& dialog) {
+        auto* bereich = dialog.findChild<QRadioButton*>("printRange");
+        auto* von = dialog.findChild<QSpinBox*>("from");
+        auto* bis = dialog.findChild<QSpinBox*>("to");
+        EXPECT_TRUE(bereich && von && bis);
+        if (bereich && von && bis) {
+            dialog.show();
+            QTest::mouseClick(bereich, Qt::LeftButton, {}, QPoint(5, bereich->height() / 2));
+            bis->setValue(2);
+            von->setValue(2);
+        }
+        dialog.accept();
+        return dialog.result();
+    });
+    m_fenster->Item("miDrucken")->trigger();
+    // The statement has one sheet.
+    EXPECT_EQ(m_fehler, QStringList{"Der Ausdruck hat nur 1 Blatt; ab Seite 2 gibt es nichts zu "
+                                    "drucken."});
+    EXPECT_FALSE(QFile::exists(m_ausgabe + "/druck.pdf"));
+    m_fehler.clear();
+    QTest::mouseClick(m_fenster->Button("bnDrucken"), Qt::LeftButton);
+    EXPECT_TRUE(m_fehler.isEmpty()) << m_fehler.join('\n').toStdString();
+    EXPECT_EQ(PdfSeiten(m_ausgabe + "/druck.pdf"), 1);
+}
+
+TEST_F(DruckenTest, StatusLineNamesThePrinter)
+{
+    TPrivaterDruckdienst dienst;
+    if (dienst.nichtInstalliert)
+        GTEST_SKIP() << dienst.fehler.toStdString();
+    ASSERT_TRUE(dienst.Laeuft()) << dienst.fehler.toStdString();
+    ASSERT_TRUE(dienst.Einrichten("Weiter")) << dienst.fehler.toStdString();
+    Drucker().setOutputFileName(QString());
+    Drucker().setPrinterName("Weiter");
+    ASSERT_EQ(Drucker().outputFormat(), QPrinter::NativeFormat);
+    QTest::mouseClick(m_fenster->Button("bnDrucken"), Qt::LeftButton);
+    EXPECT_TRUE(m_fehler.isEmpty()) << m_fehler.join('\n').toStdString();
+    EXPECT_EQ(m_fenster->StatusBar()->text(), "Gedruckt auf „Weiter“");
+    // Back to a file before the service goes.
+    Drucker().setOutputFormat(QPrinter::PdfFormat);
 }
 
 TEST_F(DruckenTest, TextFileThatCannotBeWrittenIsReportedAndKeepsTheOldFile)

@@ -490,7 +490,8 @@ struct StartFall {
 };
 
 const StartFall kStartFaelle[] = {
-    {"noupdate", "/NOUPDATE", "Kein Update verfügbar.", true},
+    // Started without a check: nothing searched, nothing said, no date stored.
+    {"noupdate", "/NOUPDATE", "", false},
     {"updateok", "/UPDATEOK", "Update erfolgreich installiert.", true},
     {"updateerror", "/UPDATEERROR", "KEINE VERBINDUNG ZUM UPDATE-SERVER.", false},
     {"ohne", "", "", false},

@@ -102,8 +102,10 @@ TEST_F(EStVerglDruckTest, FourColumnsFromTheMarginsAndTheWidestLabel)
     EXPECT_EQ(p.X3(), p.X4() - 20);
     const int w = 33 * 10;
     const int schritt = (p.X3() - 60 - w) / 3;
-    EXPECT_EQ(p.X1(), 60 + w + schritt);
-    EXPECT_EQ(p.X2(), p.X1() + schritt);
+    // Each column holds the widest amount, "20.000,00 Euro", and a character before it.
+    const int spalte = 14 * 10 + 10;
+    EXPECT_EQ(p.X2(), std::min(60 + w + 2 * schritt, p.X3() - spalte));
+    EXPECT_EQ(p.X1(), std::min(60 + w + schritt, p.X2() - spalte));
     // Amounts end at their columns, the remark starts at X4.
     const QStringList zve = Zeile(canvas, "Zu versteuerndes Einkommen:");
     EXPECT_EQ(zve, (QStringList{"5.000,00 Euro", "20.000,00 Euro", "15.000,00 Euro"}));
@@ -178,6 +180,24 @@ TEST_F(EStVerglDruckTest, LargeAmountsKeepApartWithinTheMargins)
               QStringList());
     EXPECT_EQ(Zeile(canvas, "Zu versteuerndes Einkommen:"),
               (QStringList{"150.000,00 Euro", "320.000,00 Euro", "170.000,00 Euro"}));
+}
+
+TEST_F(EStVerglDruckTest, SevenDigitAmountsStayInTheirColumns)
+{
+    Faelle({{"Jahr", "2026"}, {"ZVE", "1500000"}}, {{"ZVE", "3200000"}});
+    const TAufzeichnungsCanvas canvas = Gedruckt();
+    // The labels wrap before the columns, which moved left to hold the amounts.
+    EXPECT_NE(canvas.Text("Zu versteuerndes"), nullptr);
+    for (const char* label : {"Einkommen:", "Einkommensteuer:"}) {
+        SCOPED_TRACE(label);
+        const QStringList spalten = Zeile(canvas, label);
+        ASSERT_GE(spalten.size(), 3);
+        EXPECT_EQ(canvas.Text(spalten[0])->x2, druck->X1());
+        EXPECT_EQ(canvas.Text(spalten[1])->x2, druck->X2());
+        EXPECT_EQ(canvas.Text(spalten[2])->x2, druck->X3());
+    }
+    EXPECT_EQ(Ueberschneidungen(canvas, druck->XLinks(), druck->XRechts(), druck->Zeichenbreite()),
+              QStringList());
 }
 
 struct Fall {

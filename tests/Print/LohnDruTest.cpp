@@ -336,6 +336,23 @@ TEST_F(LohnDruTest, BeforeNineteenNinetyNineChildBenefitShownEvenWhenZero)
     EXPECT_NE(canvas.Text("Kinder (-geld):"), nullptr);
 }
 
+TEST_F(LohnDruTest, TransitionZoneNamedAsOnThePageOfItsYear)
+{
+    const struct {
+        const char* jahr;
+        const char* label;
+    } faelle[] = {{"2010", "Gleitzone:"}, {"2018", "Gleitzone:"}, {"2026", "Übergangsbereich:"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.jahr);
+        Eingeben({{"Jahrliste", fall.jahr}, {"Entgelt", "1000"}});
+        const TAufzeichnungsCanvas canvas = Gedruckt();
+        EXPECT_NE(canvas.Text(QString::fromUtf8(fall.label)), nullptr);
+        const QStringList text = EntgeltabrechnungAlsText(d());
+        EXPECT_EQ(text.filter(QString(8, ' ') + QString::fromUtf8(fall.label)).size(), 1)
+            << text.join('\n').toStdString();
+    }
+}
+
 TEST_F(LohnDruTest, UnknownValueNameIsRefused)
 {
     EXPECT_EQ(&DruckWert(d(), "Entgelt"), d().Entgelt);

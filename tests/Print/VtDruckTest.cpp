@@ -281,7 +281,8 @@ TEST(QtDruckAuftrag, PrinterThatCannotStartIsAnError)
     TQtDruckAuftrag auftrag(drucker);
     TTestDruck druck;
     EXPECT_THROW(druck.Drucken(auftrag), EDruckFehler);
-    EXPECT_EQ(druck.seiten, 0);
+    // Laid out before the job only.
+    EXPECT_EQ(druck.seiten, 1);
 }
 
 TEST(QtDruckAuftrag, PrinterThatRefusesTheJobSaysSoAndTheNextJobPrints)
@@ -292,9 +293,9 @@ TEST(QtDruckAuftrag, PrinterThatRefusesTheJobSaysSoAndTheNextJobPrints)
         QString datei;
         std::string meldung;
     } faelle[] = {
-        {A::Ende, "", "Der Drucker \"Buero\" nimmt keine Aufträge an."},
-        {A::Fehler, "", "Der Drucker \"Buero\" nimmt keine Aufträge an."},
-        {A::Abgebrochen, "", "Der Druck auf \"Buero\" wurde abgebrochen."},
+        {A::Ende, "", "Der Drucker „Buero“ nimmt keine Aufträge an."},
+        {A::Fehler, "", "Der Drucker „Buero“ nimmt keine Aufträge an."},
+        {A::Abgebrochen, "", "Der Druck auf „Buero“ wurde abgebrochen."},
         {A::Fehler, "/nicht/vorhanden/aus.pdf",
          "Der Druck in die Datei \"/nicht/vorhanden/aus.pdf\" konnte nicht abgeschlossen werden: " +
              SystemFehlerText(ENOENT) + "."},
@@ -316,7 +317,104 @@ TEST(QtDruckAuftrag, PrinterThatRefusesTheJobSaysSoAndTheNextJobPrints)
         drucker.ablehnung = A::Keine;
         TQtDruckAuftrag auftrag(drucker);
         EXPECT_NO_THROW(druck.Drucken(auftrag));
-        EXPECT_EQ(druck.seiten, 2);
+        // Each job lays the page out once before it begins and draws it once.
+        EXPECT_EQ(druck.seiten, 4);
+    }
+}
+
+// A printout of `zeilen` lines under a long title into a PDF on `papier`: its pages, or the
+// message that stopped it.
+struct TPdfErgebnis {
+    int seiten = 0;
+    std::string fehler;
+    bool datei = false;
+};
+TPdfErgebnis ZeilenAlsPdf(const QPageSize& papier, int zeilen, int von = 0, int bis = 0,
+                          int kopien = 1)
+{
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath("druck.pdf");
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pdf);
+    drucker.setPageSize(papier);
+    if (von > 0) {
+        drucker.setPrintRange(QPrinter::PageRange);
+        drucker.setFromTo(von, bis);
+    }
+    TTestDruck druck;
+    druck.Kopien = kopien;
+    druck.seite = [zeilen](TTestDruck& d) {
+        d.Kopfzeile("Entgeltabrechnung für Erika Mustermann-Schulze");
+        for (int i = 1; i <= zeilen; ++i)
+            d.Zeile(QString("Zeile %1").arg(i), "", "1.234.567,89");
+    };
+    TPdfErgebnis ergebnis;
+    try {
+        TQtDruckAuftrag auftrag(drucker);
+        druck.Drucken(auftrag);
+    } catch (const EDruckFehler& e) {
+        ergebnis.fehler = e.what();
+    }
+    ergebnis.datei = QFile::exists(pdf);
+    ergebnis.seiten = PdfSeiten(pdf);
+    return ergebnis;
+}
+
+TEST(QtDruckAuftrag, PaperTooNarrowIsSaidBeforeTheJobAndOtherPapersTakeFewSheets)
+{
+    const struct {
+        const char* name;
+        QPageSize papier;
+        int seiten;
+    } faelle[] = {
+        {"80_mm", QPageSize(QSizeF(80, 297), QPageSize::Millimeter), 0},
+        {"50_mm", QPageSize(QSizeF(50, 200), QPageSize::Millimeter), 0},
+        {"a4", QPageSize(QPageSize::A4), 1},
+        {"a5", QPageSize(QPageSize::A5), 1},
+        {"letter", QPageSize(QPageSize::Letter), 1},
+        {"legal", QPageSize(QPageSize::Legal), 1},
+        {"a4_landscape", QPageSize(QSizeF(297, 210), QPageSize::Millimeter), 1},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const TPdfErgebnis e = ZeilenAlsPdf(fall.papier, 20);
+        if (fall.seiten == 0) {
+            EXPECT_EQ(e.fehler, "Das Papier ist zu schmal für den Ausdruck.");
+            EXPECT_FALSE(e.datei);
+        } else {
+            EXPECT_EQ(e.fehler, "");
+            EXPECT_EQ(e.seiten, fall.seiten);
+        }
+    }
+}
+
+TEST(QtDruckAuftrag, OnlyTheSheetsChosenArePrinted)
+{
+    const QPageSize a4(QPageSize::A4);
+    // 60 lines take two sheets of A4.
+    ASSERT_EQ(ZeilenAlsPdf(a4, 60).seiten, 2);
+    const struct {
+        const char* name;
+        int von;
+        int bis;
+        int kopien;
+        int seiten;
+        std::string fehler;
+    } faelle[] = {
+        {"second_only", 2, 2, 1, 1, ""},
+        {"first_only", 1, 1, 1, 1, ""},
+        {"second_to_fifth", 2, 5, 1, 1, ""},
+        {"both", 1, 2, 1, 2, ""},
+        {"second_of_each_copy", 2, 2, 2, 2, ""},
+        {"beyond_the_printout", 3, 3, 1, -1,
+         "Der Ausdruck hat nur 2 Blatt; ab Seite 3 gibt es nichts zu drucken."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const TPdfErgebnis e = ZeilenAlsPdf(a4, 60, fall.von, fall.bis, fall.kopien);
+        EXPECT_EQ(e.fehler, fall.fehler);
+        EXPECT_EQ(e.seiten, fall.seiten);
     }
 }
 

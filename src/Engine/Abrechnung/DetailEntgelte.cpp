@@ -115,11 +115,12 @@ void TDetailEntgelt::Calculate()
     d.Versorgungsbezug().SetFlag(TValue::vfEnabled, !(abfindung || mehrJhrig));
     d.Einmalzahlung().SetFlag(TValue::vfEnabled, !(abfindung || mehrJhrig));
     d.Sterbegeld().SetFlag(TValue::vfEnabled, false);
-    d.SozVersPflicht().SetFlag(TValue::vfEnabled, !(abfindung || versorgung));
+    d.SozVersPflicht().SetFlag(TValue::vfEnabled, !abfindung);
     d.StPflicht().SetFlag(TValue::vfEnabled, !(abfindung || mehrJhrig || versorgung));
 
     // 2. Kinds that force others: severance pay is a taxable one-off payment free of
-    // contributions, a pension payment is always taxable and contributory.
+    // contributions, a pension payment is always taxable; whether it bears health and care
+    // contributions is its own choice.
     if (abfindung) {
         d.Einmalzahlung().SetValue(true);
         d.StPflicht().SetValue(true);
@@ -131,7 +132,6 @@ void TDetailEntgelt::Calculate()
     }
     if (versorgung) {
         d.StPflicht().SetValue(true);
-        d.SozVersPflicht().SetValue(true);
         if (d.Sterbegeld().GetStoredString() == "Ja")
             d.Einmalzahlung().SetValue(true);
     }

@@ -41,6 +41,7 @@ void TLohnBerechnung::init()
     TBerechnung::init();
     TLohnDaten& d = LohnDatenOf();
     m_jahrZuletzt = d.Jahr->GetDefault();
+    m_rvZifferZuletzt = d.BGS->GetZiffer(2);
     d.Kasse().OnCalculated = [this](TBerechnung&) { KasseUebernehmen(); };
     ListenerAnmelden();
     BeitragssaetzeSetzen();
@@ -57,7 +58,16 @@ void TLohnBerechnung::ListenerAnmelden()
             d.DetailEntgelt->SetValue(false);
     };
     d.AddValueOnChange(d.Ausgangswert, [detailAus](TValue&) { detailAus(); });
-    d.AddValueOnChange(d.BGS, [this](TValue&) { BeitragssaetzeSetzen(); });
+    d.AddValueOnChange(d.BGS, [this, &d](TValue&) {
+        // A new pension digit suggests its provision-allowance kind; a change of another digit
+        // keeps the kind chosen (an exempted member of a professional scheme keeps the pension
+        // part).
+        const int rv = d.BGS->GetZiffer(2);
+        if (rv != m_rvZifferZuletzt)
+            d.MerkerVSP->SetValue(TLohnDaten::VSPMerkerNachSchluessel(rv, d.MerkerVSP->GetValue()));
+        m_rvZifferZuletzt = rv;
+        BeitragssaetzeSetzen();
+    });
     d.AddValueOnChange(d.DetailEntgelt, [&d](TValue&) {
         if (d.DetailEntgelt->GetValue() && d.Ausgangswert->GetValue() != 0)
             d.Ausgangswert->SetValue(0);
@@ -88,14 +98,12 @@ void TLohnBerechnung::ListenerAnmelden()
         if (d.Jahr->GetValue() > 2014)
             d.KasseName->SetValue(std::string());
     });
+    // A reduced allowance without a pension part leaves no room for statutory insurance; the
+    // full one may go with the digit 0 of a member of a professional scheme.
     direkt(d.MerkerVSP, [&d](TValue&) {
         const int rv = d.BGS->GetZiffer(2);
-        if (d.MerkerVSP->GetValue() == 1) {
-            if (rv == 1 || rv == 2)
-                d.BGS->SetZiffer(2, 0);
-        } else if (rv == 0) {
-            d.BGS->SetZiffer(2, 1);
-        }
+        if (d.MerkerVSP->GetValue() == 1 && (rv == 1 || rv == 2))
+            d.BGS->SetZiffer(2, 0);
     });
     direkt(d.Monat, [&d](TValue&) { d.Jahrliste->SetMonat(d.Monat->GetValue()); });
     d.AddValueOnChange(d.PLSt, [&d](TValue&) {
@@ -173,14 +181,48 @@ void TLohnBerechnung::WaehrungUmrechnen(const std::string& newName, bool convert
     }
 }
 
+namespace {
+
+// Marks settings whose provision-allowance kind counts in every year.
+constexpr const char* kVSPJedesJahr = "MerkerVSPJedesJahr";
+
+std::string Abschnitt(const TLohnDaten& d, const std::string& section)
+{
+    return section.empty() ? d.Name() : section;
+}
+
+} // namespace
+
+void TLohnBerechnung::SaveToIni(TXIniFile& ini, const std::string& section) const
+{
+    TBerechnung::SaveToIni(ini, section);
+    const TLohnDaten& d = LohnDatenOf();
+    ini.WriteString(Abschnitt(d, section), kVSPJedesJahr, "Ja");
+    const TDouble& lohnsteuer = *d.Lohnsteuer;
+    if (LohnsteuerGezeigt())
+        ini.WriteString(Abschnitt(d, section), lohnsteuer.Name(),
+                        FloatToBetragStr(static_cast<unsigned char>(lohnsteuer.Decimals()),
+                                         m_lohnsteuer.gegeben),
+                        lohnsteuer.GetDefaultAsString());
+}
+
 void TLohnBerechnung::LoadFromIni(const TXIniFile& ini, const std::string& section)
 {
     // The loaded "Lohnsteuer" is the amount given, whatever the statement showed before.
     m_lohnsteuer = TLohnsteuerVorgabe{};
     TBerechnung::LoadFromIni(ini, section);
     TLohnDaten& d = LohnDatenOf();
+    // Settings saved while the kind counted before 2010 only took the pension digit alone from
+    // 2010: such a statement keeps its allowance, the kind follows its key.
+    const int rv = d.BGS->GetZiffer(2);
+    if (!ini.ValueExists(Abschnitt(d, section), kVSPJedesJahr) && d.Jahr->GetValue() >= 2010 &&
+        rv != 1 && rv != 2 && d.MerkerVSP->GetValue() == 0) {
+        const TUpdateGuard update(d);
+        d.MerkerVSP->SetValue(TLohnDaten::VSPMerkerNachSchluessel(rv, 0));
+    }
     // The loaded amounts are in the loaded year's currency.
     m_jahrZuletzt = d.Jahr->GetValue();
+    m_rvZifferZuletzt = d.BGS->GetZiffer(2);
     KasseLaden();
     if (ini.ReadString("MainForm", "Version", "") != "5.01") {
         // Settings of older versions held the amounts of the year before.
@@ -190,17 +232,6 @@ void TLohnBerechnung::LoadFromIni(const TXIniFile& ini, const std::string& secti
     }
 }
 
-void TLohnBerechnung::SaveToIni(TXIniFile& ini, const std::string& section) const
-{
-    TBerechnung::SaveToIni(ini, section);
-    const TDouble& lohnsteuer = *LohnDatenOf().Lohnsteuer;
-    if (LohnsteuerGezeigt())
-        ini.WriteString(section, lohnsteuer.Name(),
-                        FloatToBetragStr(static_cast<unsigned char>(lohnsteuer.Decimals()),
-                                         m_lohnsteuer.gegeben),
-                        lohnsteuer.GetDefaultAsString());
-}
-
 void TLohnBerechnung::Assign(const TBerechnung& source)
 {
     m_lohnsteuer = TLohnsteuerVorgabe{};
@@ -208,6 +239,7 @@ void TLohnBerechnung::Assign(const TBerechnung& source)
         m_lohnsteuer = lohn->m_lohnsteuer;
     TBerechnung::Assign(source);
     m_jahrZuletzt = LohnDatenOf().Jahr->GetValue();
+    m_rvZifferZuletzt = LohnDatenOf().BGS->GetZiffer(2);
 }
 
 bool TLohnBerechnung::LohnsteuerGezeigt() const

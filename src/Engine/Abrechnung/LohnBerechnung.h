@@ -95,6 +95,8 @@ private:
     TLohnSummen m_summen;
     std::array<double, 5> m_arbeitgeber{};
     int m_jahrZuletzt = 2026;
+    // The pension digit of the key as the provision-allowance kind last followed it.
+    int m_rvZifferZuletzt = 1;
     std::string m_fehlermeldung;
     std::string m_hinweis;
     // The wage tax given and the tax of the gross found, which "Lohnsteuer" shows: while it

@@ -386,15 +386,25 @@ int TLohnDaten::PKV() const
 int TLohnDaten::KRV() const
 {
     const int jahr = Jahr->GetValue();
-    const int rv = BGS->GetZiffer(2);
+    const int merker = MerkerVSP->GetValue();
+    if (jahr < 2010)
+        return merker;
+    // The pension part goes to those insured and to those exempted for a professional scheme
+    // (EStG section 39b (2) sentence 5 no. 3 a): the switch says which, not the key alone.
+    if (merker != 0)
+        return KRVFrei(jahr);
     if (jahr >= 2025)
-        return rv == 0 ? KRVFrei(jahr) : 0;
-    if (jahr >= 2010) {
-        if (rv == 0)
-            return KRVFrei(jahr);
-        return OstBBGRV->GetValue() ? 1 : 0;
-    }
-    return MerkerVSP->GetValue();
+        return 0;
+    return OstBBGRV->GetValue() ? 1 : 0;
+}
+
+int TLohnDaten::VSPMerkerNachSchluessel(int rvZiffer, int merker)
+{
+    // Insured (digits 1, 2): the pension part. Free (0), a pensioner with the employer's half
+    // only (3, 4) or a marginal job's flat contribution (5): none; a reduced kind chosen stays.
+    if (rvZiffer == 1 || rvZiffer == 2)
+        return 0;
+    return merker == 0 ? 1 : merker;
 }
 
 int TLohnDaten::KRVFrei(int jahr)
@@ -418,16 +428,25 @@ void TLohnDaten::KinderfreibetraegeAuflisten(TStrings& liste)
     }
 }
 
+int TLohnDaten::PVKinderlosMonate() const
+{
+    return TBeitragssatz::PVZuschlagKinderloseMonate(Geburtsdatum->GetValue(), Jahr->GetValue(),
+                                                     Monat->GetValue(),
+                                                     Zeitraum->GetValue() == kJahr);
+}
+
+bool TLohnDaten::PVKinderlosImTarif() const
+{
+    const int monate = Zeitraum->GetValue() == kJahr ? 12 : 1;
+    return Kinderlos->GetValue() && PVKinderlosMonate() == monate;
+}
+
 void TLohnDaten::KinderlosFreigeben()
 {
-    const int jahr = Jahr->GetValue();
-    const TDatum geburt = Geburtsdatum->GetValue();
-    const bool geburtOk = geburt.Jahr == 0 || geburt.Jahr >= 1940;
-    const bool alt = JahreZwischen(geburt, SetDatum(1, 12, jahr)) >= 23;
     Kinderlos->SetFlag(TValue::vfEnabled,
-                       TBeitragssatz::PVZuschlagKinderlose(jahr) && Kinder->GetValue() == 0 &&
-                           StrToBetragFloat(Kinderfreibetraege->GetValue()) == 0 && geburtOk &&
-                           alt);
+                       Kinder->GetValue() == 0 &&
+                           StrToBetragFloat(Kinderfreibetraege->GetValue()) == 0 &&
+                           PVKinderlosMonate() > 0);
 }
 
 void TLohnDaten::VersorgungFreigeben()
@@ -479,7 +498,7 @@ void TLohnDaten::UpdateEnabled()
     frei(FaktorAnwenden, Steuerklasse->GetValue() == 4 && jahr >= 2010);
     frei(Faktor, FaktorAnwenden->GetValue());
     frei(Freibetrag, tarif && !FaktorAnwenden->GetValue());
-    frei(MerkerVSP, tarif && jahr < 2010);
+    frei(MerkerVSP, tarif);
     KinderlosFreigeben();
     frei(KinderPV, TBeitragssatz::PVKinderabschlag(jahr, monat) && !Kinderlos->GetValue());
     frei(DetailEntgelt, tarif);

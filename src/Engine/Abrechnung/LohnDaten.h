@@ -45,7 +45,16 @@ public:
     int KRV() const;
     // The tariff's code for an employee free of pension insurance in a year's tariff period.
     static int KRVFrei(int jahr);
+    // The provision-allowance kind ("MerkerVSP") a pension digit of the key suggests, given the
+    // kind chosen so far.
+    static int VSPMerkerNachSchluessel(int rvZiffer, int merker);
     int PVA() const;
+    // The months of the pay period that bear the care surcharge of the childless by age and
+    // year (12 for a whole year that bears it, 1 for a month, week or day).
+    int PVKinderlosMonate() const;
+    // Whether the surcharge counts in the wage tax's provision allowance: due on the first day
+    // of the pay period and chosen.
+    bool PVKinderlosImTarif() const;
     static void KinderfreibetraegeAuflisten(TStrings& liste);
     void UpdateEnabled();
     // The pension's details apply from 2005 to a statement with pensions; the calculation asks

@@ -42,7 +42,7 @@ TTarifEingaben TarifEingabenAus(const TLohnDaten& d)
     e.pvSachsen = d.PVSachsen->GetValue();
     e.pvSatz = d.PVSatz->GetValue();
     e.pvKinderlosSatz = d.PVKLSatz->GetValue();
-    e.kinderlos = d.Kinderlos->GetValue();
+    e.kinderlos = d.PVKinderlosImTarif();
     e.rvArt = d.KRV();
     e.rvSatz = d.RVSatz->GetValue();
     e.steuerklasse = d.Steuerklasse->GetValue();
@@ -176,10 +176,18 @@ TLohnEingaben LohnEingabenAus(const TLohnDaten& d)
     e.pvkl = d.PVKLBeitrag->IsEnabled();
     e.rv = d.RVBeitrag->IsEnabled();
     e.av = d.AVBeitrag->IsEnabled();
+    const int rvZiffer = d.BGS->GetZiffer(2);
+    e.rvNurArbeitgeber = rvZiffer == 3 || rvZiffer == 4;
+    e.avNurArbeitgeber =
+        d.BGS->GetZiffer(3) == 2 && TBeitragssatz::AVArbeitgeberanteilImRentenalter(e.jahr);
     e.kvSatz = d.KVSatz->GetValue();
     e.pvSatz = d.PVSatz->GetValue();
     e.kvzbSatz = d.KVZBSatz->GetValue();
     e.pvklSatz = d.PVKLSatz->GetValue();
+    // A year's statement bears the surcharge for the months after the 23rd year only.
+    const int pvklMonate = d.PVKinderlosMonate();
+    if (e.zeitraum == TLohnDaten::kJahr && e.pvkl && pvklMonate < 12)
+        e.pvklSatz = e.pvklSatz * pvklMonate / 12;
     e.rvSatz = d.RVSatz->GetValue();
     e.avSatz = d.AVSatz->GetValue();
     e.grenzen = SVGrenzenAus(d);

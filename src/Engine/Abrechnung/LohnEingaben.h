@@ -120,6 +120,11 @@ struct TLohnEingaben {
     bool pvkl = false;
     bool rv = false;
     bool av = false;
+    // Branches of which the employer alone pays his half for an employee free of them: pension
+    // (an old-age pensioner, key digit 3 or 4), unemployment (past the regular pension age,
+    // digit 2, in the years the law asks it).
+    bool rvNurArbeitgeber = false;
+    bool avNurArbeitgeber = false;
     double kvSatz = 0;
     double pvSatz = 0;
     double kvzbSatz = 0;

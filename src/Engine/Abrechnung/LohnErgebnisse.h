@@ -31,8 +31,8 @@ enum class TLohnSumme : int {
     sMehrjVersorgung = 14, // multi-year pension payments
     sAbfindung = 15,       // severance pay
     sMehrjaehrig = 16,     // pay for several years' work
-    sFrei17 = 17,
-    sSonstPflichtig = 18, // taxable-or-contributory special payments
+    sVersorgungSV = 17,    // pension payments that bear health and care contributions
+    sSonstPflichtig = 18,  // taxable-or-contributory special payments
 };
 
 class TLohnSummen {

@@ -31,7 +31,11 @@ void TLohnLauf::KammerBerechnung()
     }
     case 1: {
         auto saarland = std::make_unique<TKammerSaarland>();
-        saarland->SetBetrag((m_summen[sLfdSV] + m_summen[sSonstSV]) * 0.01);
+        // The chamber's base keeps the pensions of itemised pay, which the contributions
+        // count apart.
+        saarland->SetBetrag((m_summen[sLfdSV] + m_summen[sSonstSV] +
+                             (m_e.detailEntgelt ? m_summen[sVersorgungSV] : 0)) *
+                            0.01);
         if (m_e.gleitzone)
             saarland->SetGleitzonenbasis(m_beitragspflichtig * 0.01);
         saarland->SetJahr(jahr, m_e.monat);

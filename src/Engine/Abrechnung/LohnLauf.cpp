@@ -103,7 +103,8 @@ void TLohnLauf::EntgeltHinzufuegen(TEntgeltPosten& c)
 {
     const bool versorgung = c.versorgungsbezug;
     const bool sonstig = c.einmalzahlung;
-    // The pension item of a statement without itemised pay counts for the wage tax only.
+    // The pensions of a statement without itemised pay lie within its gross, which its pay
+    // component brings: they are counted as pensions only.
     const bool nurVersorgung = !m_e.detailEntgelt && versorgung;
 
     if (c.pauschal) {
@@ -111,13 +112,14 @@ void TLohnLauf::EntgeltHinzufuegen(TEntgeltPosten& c)
         // contributions are levied on that gross, not on the one an earlier run left.
         PauschalEntgelt(c);
         if (c.sozVersPflicht)
-            m_summen[sonstig ? sSonstSV : sLfdSV] += nurVersorgung ? 0 : c.brutto.Cent();
+            m_summen[versorgung ? sVersorgungSV : (sonstig ? sSonstSV : sLfdSV)] += c.brutto.Cent();
         return;
     }
     const double brutto = c.brutto.Cent();
     const double a = nurVersorgung ? 0 : brutto;
+    // A pension is no pay: it bears health and care contributions of its own.
     if (c.sozVersPflicht)
-        m_summen[sonstig ? sSonstSV : sLfdSV] += a;
+        m_summen[versorgung ? sVersorgungSV : (sonstig ? sSonstSV : sLfdSV)] += brutto;
     if (c.stPflicht || c.sozVersPflicht)
         m_summen[sonstig ? sSonstPflichtig : sLfdPflichtig] += a;
     else
@@ -203,10 +205,20 @@ void TLohnLauf::NetToGross(TEntgeltPosten& c)
     if (fund.art == TBruttoFund::TArt::kNichtGefunden)
         throw ELohnberechnung();
     if (fund.art == TBruttoFund::TArt::kUebersprungen) {
-        // The net jumps over the wanted amount: no gross gives it. The results shown are those
-        // of the smallest gross whose net passes it.
+        // The net jumps over the wanted amount: no gross gives it. The message names the cause:
+        // contributions that fall as the gross grows (the transition zone's formula changing),
+        // else the wage tax, which falls where its allowances round up (in any tax class).
+        const auto beitraege = [this] {
+            return Cent(m_r.kvBeitrag) + Cent(m_r.pvBeitrag) + Cent(m_r.rvBeitrag) +
+                   Cent(m_r.kvzbBeitrag) + Cent(m_r.pvklBeitrag) + Cent(m_r.avBeitrag);
+        };
+        nettoFuer(std::max(0.0, fund.brutto - 1));
+        const double beitraegeDarunter = beitraege();
+        // The results shown are those of the smallest gross whose net passes it.
         nettoFuer(fund.brutto);
-        throw EGleitzone("Wegen Gleitzonenberechnung existiert der Nettobetrag " +
+        const char* grund = beitraege() < beitraegeDarunter ? "Wegen Gleitzonenberechnung"
+                                                            : "Wegen der Lohnsteuerberechnung";
+        throw EGleitzone(std::string(grund) + " existiert der Nettobetrag " +
                          FloatToBetragStr(2, c.netto.Wert()) + " nicht. Bitte um 0,01 ändern");
     }
     m_summen = kopie;

@@ -89,6 +89,9 @@ private:
 
     // LohnBeitraege.cpp
     void CalcSocialInsurance();
+    // The member's health and care contributions on the pensions of the period (cents of the
+    // display currency).
+    void VersorgungsbezugBeitraege(double versorgung);
 
     // LohnKammer.cpp
     void KammerBerechnung();

@@ -4,7 +4,9 @@
 #include "Engine/Sozialversicherung/Beitrag.h"
 #include "Engine/Sozialversicherung/Gleitzone.h"
 #include "Engine/Sozialversicherung/JahresTabelle.h"
+#include "Lib/Datum.h"
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -196,9 +198,29 @@ bool TBeitragssatz::ZusatzbeitragParitaetisch(int jahr)
     return jahr >= 2019;
 }
 
+bool TBeitragssatz::AVArbeitgeberanteilImRentenalter(int jahr)
+{
+    return jahr >= 1998 && (jahr < 2017 || jahr > 2021);
+}
+
 bool TBeitragssatz::PVZuschlagKinderlose(int jahr)
 {
     return jahr >= 2005;
+}
+
+int TBeitragssatz::PVZuschlagKinderloseMonate(const TDatum& geburt, int jahr, int monat,
+                                              bool ganzesJahr)
+{
+    if (!PVZuschlagKinderlose(jahr) || (geburt.Jahr != 0 && geburt.Jahr < 1940))
+        return 0;
+    // Months counted from year 0: the statement's first and last month.
+    const int erster = jahr * 12 + (ganzesJahr ? 0 : monat - 1);
+    const int letzter = jahr * 12 + (ganzesJahr ? 11 : monat - 1);
+    if (geburt.Jahr == 0)
+        return letzter - erster + 1;
+    // Born on the 1st, the 23rd year ends on the last day of the month before the birthday's.
+    const int vollendet = (geburt.Jahr + 23) * 12 + geburt.Monat - 1 - (geburt.Tag == 1 ? 1 : 0);
+    return std::max(0, letzter - std::max(erster, vollendet + 1) + 1);
 }
 
 TBeitragssatz& Beitragssaetze()

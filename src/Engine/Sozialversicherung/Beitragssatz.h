@@ -4,6 +4,8 @@
 // Every rate is a percentage by year and month. 1990 to 2025 are built in, with at most one
 // change within a year; 2026 and 2027 come from the options, every later year uses 2027. The
 // number of each rate is its index in the options' rate table.
+struct TDatum;
+
 class TBeitragssatz {
 public:
     TBeitragssatz(const TBeitragssatz&) = delete;
@@ -48,9 +50,20 @@ public:
     static bool PVKinderabschlag(int jahr, int monat);
     // From 2019 the employer bears half of the health additional rate; before, the employee alone.
     static bool ZusatzbeitragParitaetisch(int jahr);
+    // For an employee free of unemployment insurance by the regular pension age the employer
+    // pays his half (SGB III section 346 (3), from 1998); the Flexirentengesetz suspended it
+    // from 2017 to 2021.
+    static bool AVArbeitgeberanteilImRentenalter(int jahr);
     // From 2005 the childless pay a care surcharge; the old contribution tables belong to the
     // years before.
     static bool PVZuschlagKinderlose(int jahr);
+    // The months of a statement that bear the surcharge of the childless (SGB XI section 55 (3)):
+    // those after the month in which the 23rd year of life is completed, which is the day before
+    // the 23rd birthday (BGB sections 187 (2), 188 (2)); none before 2005, none for those born
+    // before 1940. A statement of a month, week or day has the month of its first day (0 or 1),
+    // a year's statement its twelve months. Without a birth date every month bears it.
+    static int PVZuschlagKinderloseMonate(const TDatum& geburt, int jahr, int monat,
+                                          bool ganzesJahr);
 
 private:
     TBeitragssatz() = default;

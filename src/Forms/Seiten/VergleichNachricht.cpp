@@ -28,7 +28,8 @@ TJahresvergleichKnopf::TJahresvergleichKnopf(QPushButton& knopf, TVergleichArt a
     : m_knopf(&knopf), m_art(art), m_fokus(&fokus)
 {
     QObject::connect(&knopf, &QPushButton::clicked, &knopf, [this] { Click(); });
-    Setzen(false);
+    const auto* empfaenger = dynamic_cast<const TVergleichEmpfaenger*>(TXoForm::MainForm());
+    Setzen(empfaenger && empfaenger->ErsterFallGespeichert(art));
 }
 
 void TJahresvergleichKnopf::Click()

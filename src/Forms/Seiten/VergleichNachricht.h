@@ -2,7 +2,9 @@
 // The year comparison between the calculation pages and the main window ("message 2101").
 //
 //   payroll / income-tax page  first press of "Jahresvergleich": Fall1, caption "2. Jahr";
-//                              second press: Fall2, the main window shows the comparison page
+//                              second press: Fall2, the main window shows the comparison page;
+//                              a page shown again, by whatever way, keeps "2. Jahr" while the
+//                              comparison has its first case, so that a press never replaces it
 //   comparison page            "Neu": Neu (back to "Jahresvergleich"); "Ändern": Aendern (back at
 //                              "2. Jahr", so the next press replaces case 2)
 //   main window                stores its own "LOHN" or "EST" as case 1 or 2; for Neu and Aendern
@@ -22,6 +24,8 @@ class TVergleichEmpfaenger {
 public:
     virtual ~TVergleichEmpfaenger() = default;
     virtual void VergleichNachricht(TVergleichBefehl befehl, TVergleichArt art) = 0;
+    // The comparison of the kind holds its first case: from Fall1 until Neu.
+    virtual bool ErsterFallGespeichert(TVergleichArt art) const = 0;
 };
 
 // Queues the notice for the main window (TXoForm::MainForm() at delivery); dropped when there is
@@ -31,7 +35,8 @@ void PostVergleichNachricht(TVergleichBefehl befehl, TVergleichArt art);
 // The "Jahresvergleich" / "2. Jahr" button of a calculation page and its comparison flag.
 class TJahresvergleichKnopf {
 public:
-    // `fokus` takes the focus after the first press.
+    // `fokus` takes the focus after the first press. The caption starts at "2. Jahr" when the main
+    // window's comparison holds its first case.
     TJahresvergleichKnopf(QPushButton& knopf, TVergleichArt art, QWidget& fokus);
 
     // The main window's Neu or Aendern; other commands are ignored.

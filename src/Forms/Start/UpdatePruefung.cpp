@@ -87,13 +87,11 @@ bool UpdateFaellig(const TUpdateLage& lage)
 
 bool UpdateGesucht(std::string_view erstesArgument)
 {
-    return erstesArgument == "/NOUPDATE" || erstesArgument == "/UPDATEOK";
+    return erstesArgument == "/UPDATEOK";
 }
 
 std::string UpdateStatusText(std::string_view erstesArgument)
 {
-    if (erstesArgument == "/NOUPDATE")
-        return "Kein Update verfügbar.";
     if (erstesArgument == "/UPDATEOK")
         return "Update erfolgreich installiert.";
     if (erstesArgument == "/UPDATEERROR")

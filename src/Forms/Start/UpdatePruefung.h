@@ -2,9 +2,10 @@
 // Whether the main program looks for an update at start, and what the updater's answer means.
 //
 // The outside updater is started when a check is due; it searches, installs what it finds and
-// starts the main program again with its result as the first argument ("/NOUPDATE",
-// "/UPDATEOK", "/UPDATEERROR"). A program started with any argument therefore never starts the
-// updater again, and the date of the last search moves on only when the search succeeded.
+// starts the main program again with its result as the first argument ("/UPDATEOK",
+// "/UPDATEERROR"). A program started with any argument therefore never starts the updater again,
+// and the date of the last search moves on only when the search succeeded. "/NOUPDATE" starts the
+// program without a check: nothing was searched, so nothing is said or stored.
 // Plain logic without windows, so that the start-up rules are tested on their own.
 #include "Lib/Datum.h"
 
@@ -33,7 +34,8 @@ inline constexpr const char* kUpdaterParameter2 = "Version=501";
 // since the last search. A date that cannot be read counts as long ago, so the check is due.
 bool UpdateFaellig(const TUpdateLage& lage);
 
-// True when the argument reports a completed search, so that today becomes the last search date.
+// True when the argument reports a completed search ("/UPDATEOK"), so that today becomes the
+// last search date.
 bool UpdateGesucht(std::string_view erstesArgument);
 
 // The status-line text for the updater's answer; empty for any other argument. Exact,

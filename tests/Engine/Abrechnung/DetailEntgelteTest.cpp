@@ -41,14 +41,16 @@ TEST_F(DetailEntgelteTest, SeveranceIsNeverContributory)
     EXPECT_TRUE(liste->DetailEntgelteDaten().EnthaeltSonstBez().GetStoredString() == "Ja");
 }
 
-TEST_F(DetailEntgelteTest, PensionIsTaxableAndContributory)
+// A pension is always taxable; whether it bears health and care contributions is chosen apart.
+TEST_F(DetailEntgelteTest, PensionIsTaxableItsContributionsChosenApart)
 {
     TDetailEntgeltDaten& e = Neu(800);
     e.StPflicht().SetValue(false);
     e.SozVersPflicht().SetValue(false);
     e.Versorgungsbezug().SetValue(true);
     EXPECT_TRUE(e.StPflicht().GetValue());
-    EXPECT_TRUE(e.SozVersPflicht().GetValue());
+    EXPECT_FALSE(e.SozVersPflicht().GetValue());
+    EXPECT_TRUE(e.SozVersPflicht().IsEnabled());
     EXPECT_FALSE(e.Abfindung().IsEnabled());
     EXPECT_DOUBLE_EQ(e.Brutto().GetValue(), 800);
 }

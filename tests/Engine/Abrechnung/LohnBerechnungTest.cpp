@@ -643,6 +643,25 @@ TEST_F(LohnTest, NetPayInTheGapOfTheZoneIsReported)
     EXPECT_EQ(d.Nettoentgelt->GetAsString(), "???");
 }
 
+// Far from the transition zone the wage tax falls by more than a cent where its allowances
+// round up, in every class: the message names the wage tax there, not the zone.
+TEST_F(LohnTest, NetPayInAGapOfTheWageTaxNamesTheWageTax)
+{
+    const struct {
+        const char* name;
+        int klasse;
+        double netto;
+    } faelle[] = {{"class_v", 5, 1587.57}, {"class_vi", 6, 975.36}, {"class_i", 1, 1520.73}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        d.Steuerklasse->SetValue(fall.klasse);
+        d.Nettoentgelt->SetValue(fall.netto);
+        EXPECT_EQ(lohn->Fehlermeldung(),
+                  "Wegen der Lohnsteuerberechnung existiert der Nettobetrag " +
+                      FloatToBetragStr(2, fall.netto) + " nicht. Bitte um 0,01 ändern");
+    }
+}
+
 // Each zone's lower limit, swept cent by cent from a euro below to a euro above: the net pay
 // never jumps (the employee's share starts at nothing, the employer bears the rest). A step may
 // move by a few cents where several branches round at once.

@@ -123,6 +123,7 @@ TEST_F(LohnTest, EnablingFollowsTheYear)
     EXPECT_TRUE(d.Gleitzone->IsEnabled());
     d.Jahr->SetValue(2026);
     EXPECT_FALSE(d.OstBBGRV->IsEnabled());
+    EXPECT_TRUE(d.MerkerVSP->IsEnabled());
     d.Steuerklasse->SetValue(4);
     EXPECT_TRUE(d.FaktorAnwenden->IsEnabled());
     d.FaktorAnwenden->SetValue(true);
@@ -200,6 +201,39 @@ TEST_F(LohnTest, ComponentsStoredInThePagesSection)
     EXPECT_DOUBLE_EQ(g.DetailEntgelte().DetailEntgeltDaten(1).Betrag().GetValue(), 1234.5);
     EXPECT_TRUE(g.Equals(d));
 }
+
+// A full provision allowance beside pension digit 0 is kept when this program saved it; in
+// settings saved while the allowance's kind counted before 2010 only, the digit alone decided.
+struct VSPGeladen {
+    const char* name;
+    bool markiert;
+    int merker;
+};
+class VSPGeladenTest : public LohnTest, public testing::WithParamInterface<VSPGeladen> {};
+TEST_P(VSPGeladenTest, KindAfterLoading)
+{
+    const TTempXdg ordner;
+    const auto datei = ordner.Wurzel() / "seite.ini";
+    d.BGS->SetValue("1011");
+    d.MerkerVSP->SetValue(0);
+    {
+        TXIniFile ini(datei.string());
+        lohn->SaveToIni(ini, "Entgeltabrechnung");
+        if (!GetParam().markiert)
+            ini.DeleteKey("Entgeltabrechnung", "MerkerVSPJedesJahr");
+        ini.WriteString("MainForm", "Version", "5.01");
+    }
+    auto geladen = MakeComponent<TLohnBerechnung>(nullptr, "Geladen");
+    {
+        const TXIniFile ini(datei.string());
+        geladen->LoadFromIni(ini, "Entgeltabrechnung");
+    }
+    EXPECT_EQ(geladen->LohnDatenOf().MerkerVSP->GetValue(), GetParam().merker);
+}
+INSTANTIATE_TEST_SUITE_P(Lohn, VSPGeladenTest,
+                         testing::Values(VSPGeladen{"saved_now", true, 0},
+                                         VSPGeladen{"saved_before", false, 1}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(LohnTest, LoadedYearIsTheYearSeenLast)
 {

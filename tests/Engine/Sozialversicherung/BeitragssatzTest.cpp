@@ -2,6 +2,7 @@
 
 #include "Engine/Lohnsteuer/TabConst.h"
 #include "Engine/Sozialversicherung/SVLib.h"
+#include "Lib/Datum.h"
 
 #include "Engine/JahreswerteFake.h"
 
@@ -258,6 +259,12 @@ TEST(Beitragssatz, RulesOfTheYearAtTheirBoundaries)
     EXPECT_TRUE(TBeitragssatz::PVKinderabschlag(2024, 1));
     EXPECT_FALSE(TBeitragssatz::ZusatzbeitragParitaetisch(2018));
     EXPECT_TRUE(TBeitragssatz::ZusatzbeitragParitaetisch(2019));
+    EXPECT_FALSE(TBeitragssatz::AVArbeitgeberanteilImRentenalter(1997));
+    EXPECT_TRUE(TBeitragssatz::AVArbeitgeberanteilImRentenalter(1998));
+    EXPECT_TRUE(TBeitragssatz::AVArbeitgeberanteilImRentenalter(2016));
+    EXPECT_FALSE(TBeitragssatz::AVArbeitgeberanteilImRentenalter(2017));
+    EXPECT_FALSE(TBeitragssatz::AVArbeitgeberanteilImRentenalter(2021));
+    EXPECT_TRUE(TBeitragssatz::AVArbeitgeberanteilImRentenalter(2022));
 }
 
 TEST(Beitragssatz, CareSurchargeOfTheChildlessFrom2005)
@@ -276,5 +283,49 @@ TEST(SVLib, ContributionTableStartAndStep)
     EXPECT_STREQ(NeinJa[false], "Nein");
     EXPECT_STREQ(NeinJa[true], "Ja");
 }
+
+// The surcharge starts with the month after the one in which the day before the 23rd birthday
+// falls; a year's statement counts the months of the year that bear it.
+struct KinderlosMonate {
+    const char* name;
+    TDatum geburt;
+    int jahr;
+    int monat;
+    bool ganzesJahr;
+    int monate;
+};
+const KinderlosMonate kKinderlosMonate[] = {
+    {"born_1_dec_in_nov", {1, 12, 2001}, 2024, 11, false, 0},
+    {"born_1_dec_in_dec", {1, 12, 2001}, 2024, 12, false, 1},
+    {"born_2_dec_in_dec", {2, 12, 2001}, 2024, 12, false, 0},
+    {"born_2_dec_in_jan", {2, 12, 2001}, 2025, 1, false, 1},
+    {"born_31_dec_in_dec", {31, 12, 2001}, 2024, 12, false, 0},
+    {"born_31_dec_in_jan", {31, 12, 2001}, 2025, 1, false, 1},
+    {"born_1_jan_in_dec", {1, 1, 2002}, 2024, 12, false, 0},
+    {"born_1_jan_in_jan", {1, 1, 2002}, 2025, 1, false, 1},
+    {"born_2_jan_in_jan", {2, 1, 2002}, 2025, 1, false, 0},
+    {"born_2_jan_in_feb", {2, 1, 2002}, 2025, 2, false, 1},
+    {"born_31_jan_in_jan", {31, 1, 2002}, 2025, 1, false, 0},
+    {"born_31_jan_in_feb", {31, 1, 2002}, 2025, 2, false, 1},
+    {"year_born_1_dec", {1, 12, 2001}, 2024, 1, true, 1},
+    {"year_born_2_dec", {2, 12, 2001}, 2024, 1, true, 0},
+    {"year_born_2_jan", {2, 1, 2002}, 2025, 1, true, 11},
+    {"year_born_1_jan", {1, 1, 2002}, 2025, 1, true, 12},
+    {"no_birth_date", {0, 0, 0}, 2026, 5, false, 1},
+    {"no_birth_date_year", {0, 0, 0}, 2026, 1, true, 12},
+    {"born_before_1940", {31, 12, 1939}, 2026, 5, false, 0},
+    {"born_1940", {1, 1, 1940}, 2026, 5, false, 1},
+    {"before_2005", {1, 1, 1960}, 2004, 12, false, 0},
+    {"from_2005", {1, 1, 1960}, 2005, 1, false, 1},
+};
+class KinderlosMonateTest : public testing::TestWithParam<KinderlosMonate> {};
+TEST_P(KinderlosMonateTest, MonthsAfterThe23rdYear)
+{
+    const KinderlosMonate& f = GetParam();
+    EXPECT_EQ(TBeitragssatz::PVZuschlagKinderloseMonate(f.geburt, f.jahr, f.monat, f.ganzesJahr),
+              f.monate);
+}
+INSTANTIATE_TEST_SUITE_P(Beitragssatz, KinderlosMonateTest, testing::ValuesIn(kKinderlosMonate),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace

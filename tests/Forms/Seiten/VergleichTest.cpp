@@ -40,6 +40,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <set>
@@ -220,6 +221,39 @@ TEST_F(VergleichTest, WageComparisonRoundTripThroughThePayrollPage)
     EXPECT_EQ(Text("stEntgelt1"), "3.000,00 Euro");
     EXPECT_EQ(Text("stEntgelt2"), "3.500,00 Euro");
     EXPECT_EQ(Text("stEntgelt3"), "500,00 Euro");
+}
+
+TEST_F(VergleichTest, ComparisonKeepsItsFirstCaseHoweverThePageIsShownAgain)
+{
+    // Back on the payroll page by its speed button, its menu item or "Ändern": the button offers
+    // the second year, and its press replaces that case only.
+    const struct {
+        const char* name;
+        std::function<void()> zurueck;
+    } faelle[] = {
+        {"speed_button",
+         [this] { QTest::mouseClick(m_fenster->Button("bnAbrechnung"), Qt::LeftButton); }},
+        {"menu_item", [this] { m_fenster->Item("miAbrechnung")->trigger(); }},
+        {"change", [this] { Druecken("bnAendern"); }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ZweiLohnJahre();
+        ASSERT_EQ(Seite(), 3);
+        fall.zurueck();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Seite(), 1);
+        EXPECT_EQ(C<QPushButton>("bnVergleich")->text(), "2. Jahr");
+        Tippen("ebEntgelt", "3700,00");
+        Druecken("bnVergleich");
+        ASSERT_EQ(Seite(), 3);
+        EXPECT_EQ(Text("stEntgelt1"), "3.000,00 Euro");
+        EXPECT_EQ(Text("stEntgelt2"), "3.700,00 Euro");
+        // "Neu" starts the next way back afresh.
+        Druecken("bnNeu");
+        ASSERT_EQ(Seite(), 1);
+        EXPECT_EQ(C<QPushButton>("bnVergleich")->text(), "Jahresvergleich");
+    }
 }
 
 TEST_F(VergleichTest, WageComparisonAsksForTheNameWithoutThePeriod)

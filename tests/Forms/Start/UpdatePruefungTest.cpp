@@ -55,12 +55,12 @@ INSTANTIATE_TEST_SUITE_P(Forms, UpdateFaelligTest, testing::ValuesIn(kFaelle),
 
 TEST(UpdatePruefung, StatusTextsOfTheUpdatersAnswer)
 {
-    EXPECT_EQ(UpdateStatusText("/NOUPDATE"), "Kein Update verfügbar.");
+    EXPECT_EQ(UpdateStatusText("/NOUPDATE"), "");
     EXPECT_EQ(UpdateStatusText("/UPDATEOK"), "Update erfolgreich installiert.");
     EXPECT_EQ(UpdateStatusText("/UPDATEERROR"), "KEINE VERBINDUNG ZUM UPDATE-SERVER.");
     EXPECT_EQ(UpdateStatusText("/updateok"), "");
     EXPECT_EQ(UpdateStatusText(""), "");
-    EXPECT_TRUE(UpdateGesucht("/NOUPDATE"));
+    EXPECT_FALSE(UpdateGesucht("/NOUPDATE"));
     EXPECT_TRUE(UpdateGesucht("/UPDATEOK"));
     EXPECT_FALSE(UpdateGesucht("/UPDATEERROR"));
 }
