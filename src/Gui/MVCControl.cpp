@@ -39,6 +39,7 @@ void TMVCControl::Schreiben(const std::function<void(TValue&)>& schreiben)
     try {
         TValue& value = *m_value;
         const TValue::TSetStand vorher = value.SetStand();
+        m_schreibStand = vorher;
         schreiben(value);
         --m_schreibt;
         if (value.Abgelehnt(vorher))

@@ -11,11 +11,12 @@
 //   MVCEdit.h    TMVCLabel, TMVCEdit, TMVCBetrag, TMVCMaskEdit, TMVCDateEdit
 //   MVCButton.h  TMVCButton, TMVCCheckBox
 //   MVCListe.h   TMVCListBox, TMVCComboBox
+#include "MVCFrame/Value.h"
+
 #include <functional>
 #include <string>
 
 class TBerechnungForm;
-class TValue;
 
 class TMVCControl {
 public:
@@ -40,6 +41,8 @@ protected:
     // Set while this control writes: a refresh that its own write causes must not replace the
     // text the user is still typing.
     bool Schreibt() const { return m_schreibt > 0; }
+    // While this control writes: whether the value refused what it writes.
+    bool SchreibenAbgelehnt() const { return m_value && m_value->Abgelehnt(m_schreibStand); }
     // Writes into the value; an exception is shown to the user and goes no further (the call
     // comes from a widget's signal).
     void Schreiben(const std::function<void(TValue&)>& schreiben);
@@ -69,4 +72,5 @@ private:
     TBerechnungForm* m_owner = nullptr;
     int m_refreshing = 0;
     int m_schreibt = 0;
+    TValue::TSetStand m_schreibStand;
 };

@@ -39,6 +39,9 @@ public:
     // The message of the last calculation's failure, whose results it left undetermined; empty
     // after a calculation that succeeded.
     virtual std::string Fehlermeldung() const { return std::string(); }
+    // What the user should know of the figures of the last calculation that succeeded (a given
+    // amount it could not meet); empty when there is nothing to say.
+    virtual std::string Hinweis() const { return std::string(); }
 
     void Recalculate();
     bool IsCalculating() const { return m_calcCount > 0; }

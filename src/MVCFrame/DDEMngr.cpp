@@ -250,6 +250,10 @@ void TCustomDDEServerTopic::BerechnungPruefen(const TValue& value, const std::st
         value.Daten() ? dynamic_cast<const TBerechnung*>(value.Daten()->Owner()) : nullptr;
     if (berechnung && !berechnung->Fehlermeldung().empty())
         BerechnungGescheitert(berechnung->Fehlermeldung(), uebernommen);
+    // Figures that do not meet the amount given are computed: the call succeeds, the status
+    // line says why they differ.
+    if (berechnung && !berechnung->Hinweis().empty())
+        m_manager.OnHinweis(berechnung->Hinweis());
 }
 
 void TCustomDDEServerTopic::BerechnungGescheitert(const std::string& meldung,

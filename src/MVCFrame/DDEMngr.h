@@ -90,6 +90,8 @@ private:
     // Runs `setzen` on the value: false when the value refused it. An exception after the value
     // was taken, and a failure of its calculation, become the EDDEError of BerechnungGescheitert.
     template <class F> bool Setzen(TValue& value, const std::string& uebernommen, F&& setzen);
+    // After a change of the value: its calculation's failure becomes the EDDEError of
+    // BerechnungGescheitert, its notice goes to OnHinweis.
     void BerechnungPruefen(const TValue& value, const std::string& uebernommen);
     [[noreturn]] void BerechnungGescheitert(const std::string& meldung,
                                             const std::string& uebernommen);

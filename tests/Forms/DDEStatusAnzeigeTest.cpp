@@ -99,6 +99,23 @@ TEST_F(DDEStatusAnzeigeTest, ACalculationThatFailsAfterAPokeGoesToTheStatusLine)
     EXPECT_EQ(Lohn().Request("Nettoentgelt"), "99.999.999.999,00");
 }
 
+// A wage tax poked that no gross has is taken: the client reads the tax of the gross found,
+// the user reads both taxes in the status line.
+TEST_F(DDEStatusAnzeigeTest, APokedTaxThatNoGrossHasIsTakenAndSaidInTheStatusLine)
+{
+    Lohn().Execute("SET Jahr=2026\nSET Steuerklasse=1");
+    Lohn().Poke("Lohnsteuer", "499,95");
+    EXPECT_EQ(Lohn().Request("Entgelt"), "3.899,24");
+    EXPECT_EQ(Lohn().Request("Lohnsteuer"), "499,91");
+    EXPECT_EQ(m_fenster->StatusBar()->text(), "Zu 499,95 Euro Lohnsteuer gibt es kein Entgelt; "
+                                              "3.899,24 Euro Entgelt ergeben 499,91 Euro "
+                                              "Lohnsteuer.");
+    // Another input keeps the amount given as what is searched for.
+    Lohn().Poke("Kirchensteuersatz", "8");
+    EXPECT_EQ(Lohn().Request("Entgelt"), "3.899,24");
+    EXPECT_EQ(Lohn().Request("Lohnsteuer"), "499,91");
+}
+
 TEST_F(DDEStatusAnzeigeTest, AClosedWindowLeavesNoEventsAndNoTopics)
 {
     MVCDDEManager().FindTopic("System")->Connect();

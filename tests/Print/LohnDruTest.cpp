@@ -183,6 +183,19 @@ TEST_F(LohnDruTest, UndeterminedNetPayPrintsQuestionMarks)
     EXPECT_EQ(Rechts(canvas, "Auszahlung:"), "???");
 }
 
+// A wage tax given that no gross has: the printout shows the tax of the gross found, which the
+// net pay below it is computed with.
+TEST_F(LohnDruTest, TaxGivenPrintsTheTaxOfTheGrossFound)
+{
+    Eingeben({{"Jahrliste", "2026"}, {"Steuerklasse", "1"}, {"Lohnsteuer", "499,95"}});
+    ASSERT_EQ(d().Entgelt->GetAsString(), "3.899,24");
+    const TAufzeichnungsCanvas canvas = Gedruckt();
+    EXPECT_EQ(Rechts(canvas, "Lohnsteuer:     "), "499,91" + druck->Einheit);
+    const QString text = ZeilenText(EntgeltabrechnungAlsText(d()));
+    EXPECT_TRUE(text.contains("499,91")) << text.toStdString();
+    EXPECT_FALSE(text.contains("499,95")) << text.toStdString();
+}
+
 TEST_F(LohnDruTest, ItemisedPayListsTaxableItemsAboveAndTaxFreeBelowTheNetPay)
 {
     Eingeben({{"Jahrliste", "2026"}});

@@ -11,6 +11,8 @@
 #include "MVCFrame/StringValue.h"
 #include "Options/OptionenVtrl.h"
 
+#include <cmath>
+
 TLohnBerechnung::~TLohnBerechnung() = default;
 
 TDaten* TLohnBerechnung::CreateDaten()
@@ -161,7 +163,22 @@ void TLohnBerechnung::WaehrungGeaendert()
     const double kurs = w.Kurs().GetStoredValue();
     if (kurs <= 0)
         return; // a currency without a rate would turn every amount into nothing
-    d.WaehrungUmrechnen(w.Kuerzel().GetStoredString(), d.Umrechnen->GetValue(), kurs);
+    WaehrungUmrechnen(w.Kuerzel().GetStoredString(), d.Umrechnen->GetValue(), kurs);
+}
+
+void TLohnBerechnung::WaehrungUmrechnen(const std::string& newName, bool convert, double newRate)
+{
+    TLohnDaten& d = LohnDatenOf();
+    const bool gezeigt = LohnsteuerGezeigt();
+    const double alterKurs = d.Waehrungskurs()->GetStoredValue();
+    TBerechnung::WaehrungUmrechnen(newName, convert, newRate);
+    // The wage tax given changes its currency with the tax shown.
+    if (gezeigt && convert) {
+        m_lohnsteuer.gegeben =
+            ::Dreisatz(true, static_cast<unsigned char>(d.Lohnsteuer->Decimals()),
+                       m_lohnsteuer.gegeben, alterKurs, newRate);
+        m_lohnsteuer.gezeigt = d.Lohnsteuer->GetValue();
+    }
 }
 
 namespace {
@@ -179,11 +196,20 @@ std::string Abschnitt(const TLohnDaten& d, const std::string& section)
 void TLohnBerechnung::SaveToIni(TXIniFile& ini, const std::string& section) const
 {
     TBerechnung::SaveToIni(ini, section);
-    ini.WriteString(Abschnitt(LohnDatenOf(), section), kVSPJedesJahr, "Ja");
+    const TLohnDaten& d = LohnDatenOf();
+    ini.WriteString(Abschnitt(d, section), kVSPJedesJahr, "Ja");
+    const TDouble& lohnsteuer = *d.Lohnsteuer;
+    if (LohnsteuerGezeigt())
+        ini.WriteString(Abschnitt(d, section), lohnsteuer.Name(),
+                        FloatToBetragStr(static_cast<unsigned char>(lohnsteuer.Decimals()),
+                                         m_lohnsteuer.gegeben),
+                        lohnsteuer.GetDefaultAsString());
 }
 
 void TLohnBerechnung::LoadFromIni(const TXIniFile& ini, const std::string& section)
 {
+    // The loaded "Lohnsteuer" is the amount given, whatever the statement showed before.
+    m_lohnsteuer = TLohnsteuerVorgabe{};
     TBerechnung::LoadFromIni(ini, section);
     TLohnDaten& d = LohnDatenOf();
     // Settings saved while the kind counted before 2010 only took the pension digit alone from
@@ -208,9 +234,40 @@ void TLohnBerechnung::LoadFromIni(const TXIniFile& ini, const std::string& secti
 
 void TLohnBerechnung::Assign(const TBerechnung& source)
 {
+    m_lohnsteuer = TLohnsteuerVorgabe{};
+    if (const auto* lohn = dynamic_cast<const TLohnBerechnung*>(&source))
+        m_lohnsteuer = lohn->m_lohnsteuer;
     TBerechnung::Assign(source);
     m_jahrZuletzt = LohnDatenOf().Jahr->GetValue();
     m_rvZifferZuletzt = LohnDatenOf().BGS->GetZiffer(2);
+}
+
+bool TLohnBerechnung::LohnsteuerGezeigt() const
+{
+    const TLohnDaten& d = LohnDatenOf();
+    return d.Ausgangswert->GetValue() == TLohnDaten::kAusLohnsteuer &&
+           d.Lohnsteuer->GetValue() == m_lohnsteuer.gezeigt;
+}
+
+double TLohnBerechnung::LohnsteuerVorgabe() const
+{
+    return LohnsteuerGezeigt() ? m_lohnsteuer.gegeben : LohnDatenOf().Lohnsteuer->GetValue();
+}
+
+void TLohnBerechnung::LohnsteuerVorgabeMerken(double vorgabe, bool gelungen)
+{
+    const TLohnDaten& d = LohnDatenOf();
+    const double gezeigt = d.Lohnsteuer->GetValue();
+    m_lohnsteuer = {vorgabe, gezeigt};
+    if (!gelungen || std::round(gezeigt * 100) == std::round(vorgabe * 100))
+        return;
+    const std::string waehrung = " " + d.WaehrungName->GetValue();
+    const auto betrag = [&](double x) { return FloatToBetragStr(2, x) + waehrung; };
+    if (!m_hinweis.empty())
+        m_hinweis += ' ';
+    m_hinweis += "Zu " + betrag(vorgabe) + " Lohnsteuer gibt es kein Entgelt; " +
+                betrag(d.Entgelt->GetValue()) + " Entgelt ergeben " + betrag(gezeigt) +
+                " Lohnsteuer.";
 }
 
 void TLohnBerechnung::KasseLaden()
@@ -330,11 +387,16 @@ void TLohnBerechnung::Calculate()
     m_fehlermeldung.clear();
     m_hinweis.clear();
     const int jahr = d.Jahr->GetValue();
-    const TLohnEingaben eingaben = LohnEingabenAus(d);
+    TLohnEingaben eingaben = LohnEingabenAus(d);
+    const double vorgabe = LohnsteuerVorgabe();
+    eingaben.lohnsteuerCent = Abschneiden(vorgabe * 100);
     const TLohnErgebnisse ergebnisse = LohnRechnen(eingaben);
     LohnErgebnisseSchreiben(eingaben, ergebnisse, d);
     m_fehlermeldung = ergebnisse.meldung;
     m_hinweis = ergebnisse.hinweis;
+    m_lohnsteuer = TLohnsteuerVorgabe{};
+    if (eingaben.ausgangswert == TLohnDaten::kAusLohnsteuer)
+        LohnsteuerVorgabeMerken(vorgabe, ergebnisse.fehler == TLohnErgebnisse::TFehler::kKeiner);
     if (ergebnisse.summenGesetzt)
         m_summen = ergebnisse.summen;
     if (ergebnisse.arbeitgeberGesetzt)

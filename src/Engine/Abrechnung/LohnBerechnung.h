@@ -18,6 +18,7 @@
 #include "MVCFrame/Berechnung.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
 class TXIniFile;
@@ -36,8 +37,10 @@ public:
 
     TLohnDaten& LohnDatenOf() const;
     void LoadFromIni(const TXIniFile& ini, const std::string& section) override;
+    // With the wage tax given, the settings keep the amount given, not the tax shown.
     void SaveToIni(TXIniFile& ini, const std::string& section) const override;
     void Assign(const TBerechnung& source) override;
+    void WaehrungUmrechnen(const std::string& newName, bool convert, double newRate) override;
 
     void KasseLaden();
     void BeitragssaetzeSetzen();
@@ -47,8 +50,11 @@ public:
 
     // The message of the last run's failure; empty after a run without one.
     std::string Fehlermeldung() const override { return m_fehlermeldung; }
-    // The last run's notice on the inputs (a missing annual wage); empty when there is none.
-    const std::string& Hinweis() const { return m_hinweis; }
+    // The last run's notices on the inputs, for the status line: a missing annual wage, a wage
+    // tax given that no gross has (the gross found and its tax); empty when there is none.
+    std::string Hinweis() const override { return m_hinweis; }
+    // The wage tax the next run searches a gross for when it is the given amount.
+    double LohnsteuerVorgabe() const;
 
     // The accumulators of the last run (amounts in cents of the display currency), numbered 1
     // to 18 (LohnErgebnisse.h).
@@ -79,6 +85,12 @@ private:
     double KasseKVSatz(int ziffer) const;
     void BeitraegeFreigeben();
 
+    // Whether "Lohnsteuer" still shows the tax of the gross found for the amount given.
+    bool LohnsteuerGezeigt() const;
+    // Keeps the amount given beside the tax shown; after a run that succeeded, a tax shown
+    // other than the one given is said.
+    void LohnsteuerVorgabeMerken(double vorgabe, bool gelungen);
+
     mutable TLohnDaten* m_lohnDaten = nullptr;
     TLohnSummen m_summen;
     std::array<double, 5> m_arbeitgeber{};
@@ -87,4 +99,13 @@ private:
     int m_rvZifferZuletzt = 1;
     std::string m_fehlermeldung;
     std::string m_hinweis;
+    // The wage tax given and the tax of the gross found, which "Lohnsteuer" shows: while it
+    // shows that tax, every run searches for the amount given again; another amount in
+    // "Lohnsteuer" (typed, poked, loaded) is given anew. `gezeigt` is NaN after a run without
+    // a wage tax given.
+    struct TLohnsteuerVorgabe {
+        double gegeben = 0;
+        double gezeigt = std::numeric_limits<double>::quiet_NaN();
+    };
+    TLohnsteuerVorgabe m_lohnsteuer;
 };

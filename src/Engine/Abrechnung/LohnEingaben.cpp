@@ -150,7 +150,6 @@ TLohnEingaben LohnEingabenAus(const TLohnDaten& d)
     e.entgelt = d.Entgelt->GetValue();
     e.entgeltCent = d.Entgelt->GetCents();
     e.nettoentgelt = d.Nettoentgelt->GetValue();
-    e.lohnsteuer = d.Lohnsteuer->GetValue();
     e.lohnsteuerCent = d.Lohnsteuer->GetCents();
     e.versorgungsbezuege = d.Versorgungsbezuege->GetValue();
     e.versorgungsbezuegeCent = d.Versorgungsbezuege->GetCents();

@@ -88,7 +88,7 @@ struct TLohnEingaben {
     double entgelt = 0;
     double entgeltCent = 0;
     double nettoentgelt = 0;
-    double lohnsteuer = 0;
+    // The wage tax searched for when it is the given amount.
     double lohnsteuerCent = 0;
     double versorgungsbezuege = 0;
     double versorgungsbezuegeCent = 0;

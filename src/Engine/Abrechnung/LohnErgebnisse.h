@@ -91,6 +91,15 @@ struct TLohnErgebnisse {
     std::string hinweis;
 };
 
+// The employee's contributions that a statement deducts from the net pay, each rounded on its
+// own: health, its extra share, care, the childless supplement, pension, unemployment, the
+// chamber.
+inline constexpr TCentBetrag TLohnErgebnisse::*kArbeitnehmerBeitraege[] = {
+    &TLohnErgebnisse::kvBeitrag,     &TLohnErgebnisse::pvBeitrag,   &TLohnErgebnisse::rvBeitrag,
+    &TLohnErgebnisse::kvzbBeitrag,   &TLohnErgebnisse::pvklBeitrag, &TLohnErgebnisse::avBeitrag,
+    &TLohnErgebnisse::kammerbeitrag,
+};
+
 // Writes the results into the statement: the amounts set, the gross of each itemised component,
 // and, after a failure, the results it left undetermined ("???").
 void LohnErgebnisseSchreiben(const TLohnEingaben& e, const TLohnErgebnisse& r, TLohnDaten& d);

@@ -2,13 +2,13 @@
 
 #include "Engine/Abrechnung/LohnDaten.h"
 #include "Engine/Lohnsteuer/LStLib.h"
-#include "Engine/Lohnsteuer/LStRegeln.h"
 #include "Engine/Lohnsteuer/SolZSatz.h"
 #include "Engine/Sozialversicherung/Beitrag.h"
 #include "Lib/Betrag.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 TLohnErgebnisse LohnRechnen(const TLohnEingaben& e)
@@ -174,13 +174,12 @@ void TLohnLauf::Summen()
     }
     CalcSocialInsurance();
     KammerBerechnung();
-    const double abzuege = Cent(m_r.lohnsteuer, m_e.lohnsteuerSichtbar) +
-                           Cent(m_r.solidaritaetszuschlag, m_e.solZSichtbar) +
-                           Cent(m_r.kirchensteuer, m_e.kirchensteuerSichtbar) +
-                           Cent(m_r.pauschLStAN) + Cent(m_r.pauschSolZAN) + Cent(m_r.pauschKiStAN) +
-                           Cent(m_r.kvBeitrag) + Cent(m_r.pvBeitrag) + Cent(m_r.rvBeitrag) +
-                           Cent(m_r.kvzbBeitrag) + Cent(m_r.pvklBeitrag) + Cent(m_r.avBeitrag) +
-                           Cent(m_r.kammerbeitrag);
+    double abzuege = Cent(m_r.lohnsteuer, m_e.lohnsteuerSichtbar) +
+                     Cent(m_r.solidaritaetszuschlag, m_e.solZSichtbar) +
+                     Cent(m_r.kirchensteuer, m_e.kirchensteuerSichtbar) + Cent(m_r.pauschLStAN) +
+                     Cent(m_r.pauschSolZAN) + Cent(m_r.pauschKiStAN);
+    for (const TCentBetrag TLohnErgebnisse::*beitrag : kArbeitnehmerBeitraege)
+        abzuege += Cent(m_r.*beitrag);
     m_summen[sNetto] = m_summen[sLfdPflichtig] + m_summen[sSonstPflichtig] + m_summen[sPauschal] -
                        abzuege + m_summen[sFrei];
 }
@@ -235,9 +234,8 @@ bool TLohnLauf::SteuerFaelltNurMitFreibetraegen(const TEntgeltPosten& c) const
     // Nor may the contributions jump: with the transition zone the net leaps at the limit of
     // marginal employment, by several euros.
     const bool laufend = !c.einmalzahlung && !c.versorgungsbezug && !c.abfindung && !c.mehrJhrig;
-    const bool dezember = m_e.monat == 12 && (m_e.jahr == 2015 || m_e.jahr == 2024);
     return laufend && !m_e.pauschaleLohnsteuer && !m_e.gleitzone &&
-           m_e.steuertage == m_e.zeitraumTage && !dezember && m_e.jahr >= 2002 &&
+           m_e.steuertage == m_e.zeitraumTage && !m_tab.Nachberechnung() && m_e.jahr >= 2002 &&
            SonstigeBezuegeLeer();
 }
 
@@ -254,12 +252,11 @@ TNettoVerlauf TLohnLauf::NettoVerlauf(const TEntgeltPosten& c) const
     const double zoneBis = std::max(TBeitrag::GleitzoneObergrenzeCent(m_e.jahr, m_e.monat, false),
                                     TBeitrag::GleitzoneObergrenzeCent(m_e.jahr, m_e.monat, true)) *
                            std::max(1.0, m_e.zeitraumTage / 30.0) * m_e.kurs;
-    // Each employee contribution is rounded on its own (health, its extra share, care, the
-    // childless supplement, pension, unemployment, the chamber): at one cent more of gross each
-    // may rise by a cent at once, and the net fall by as many. Kept in the year's currency, such
-    // a cent is worth up to `waehrung` cents of the statement's, and converting rounds once more.
-    constexpr int kBeitragsteile = 7;
-    const double beitraege = kBeitragsteile * (waehrung == 1 ? 1 : std::ceil(waehrung + 0.5));
+    // Each employee contribution is rounded on its own: at one cent more of gross each may rise
+    // by a cent at once, and the net fall by as many. Kept in the year's currency, such a cent
+    // is worth up to `waehrung` cents of the statement's, and converting rounds once more.
+    const double beitraege = static_cast<double>(std::size(kArbeitnehmerBeitraege)) *
+                             (waehrung == 1 ? 1 : std::ceil(waehrung + 0.5));
     const auto verlauf = [&](double spitze, double fall) {
         return TNettoVerlauf{
             .spitze = spitze, .fall = fall + beitraege, .zone = zone, .zoneBis = zoneBis};
@@ -273,27 +270,23 @@ TNettoVerlauf TLohnLauf::NettoVerlauf(const TEntgeltPosten& c) const
     // surcharges 1.32 or 2.64 euros.
     const int klasse = m_e.tarif.steuerklasse;
     const double jahresDelle = klasse == 3 || klasse >= 5 ? 264 : 132;
-    // A special payment bears the difference of two annual taxes, each in whole units.
-    if (c.einmalzahlung)
+    // A special payment bears the difference of two annual taxes, each in whole units; so does
+    // the month's tax of a December recomputation.
+    if (c.einmalzahlung || m_tab.Nachberechnung())
         return grenze(3 * jahresDelle);
-    // The December recomputations of 2015 and 2024 take the month's tax from the year's.
-    if (m_e.monat == 12 && (m_e.jahr == 2015 || m_e.jahr == 2024))
-        return grenze(3 * jahresDelle);
-    // The table's tax is the same over a step of 54 marks a year (or less) and rises at its end
-    // by at most the top rate with the surcharges, under 70 percent of the step.
-    const bool stufen = !LohnsteuerOhneStufen(m_e.jahr);
-    const auto stufenFall = [&](double tageDerStufe) {
-        return 0.7 * std::ceil(5400.0 * tageDerStufe / 360);
-    };
+    // The table's tax is the same over a step of the pay (the tariff's, twice as wide in the
+    // splitting table) and rises at its end by at most the top rate with the surcharges, under
+    // 70 percent of the step.
+    const double stufe = m_tab.Lohnstufe(tageweise ? TLohnDaten::kTag : m_e.zeitraum) * tage;
+    const double stufenFall = 0.7 * stufe;
     // A period taxed by days bears the day's tax and surcharges on the day's pay, in cents cut
     // from the pay of the days, times the days; in a table year the day's table steps as well.
     if (tageweise) {
         const double tag = std::ceil(6 * tage * waehrung);
-        return stufen ? verlauf(tag, std::ceil((6 * tage + stufenFall(tage)) * waehrung))
-                      : verlauf(tag, tag);
+        return verlauf(tag, std::ceil((6 * tage + stufenFall) * waehrung));
     }
-    if (stufen)
-        return verlauf(0, std::ceil(stufenFall(m_e.zeitraumTage) * waehrung));
+    if (stufe > 0)
+        return verlauf(0, std::ceil(stufenFall * waehrung));
     // A month's tax dips by up to 9 or 18 cents, each surcharge by a cent more.
     return grenze(jahresDelle * m_e.zeitraumTage / 360);
 }

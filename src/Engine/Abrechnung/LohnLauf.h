@@ -62,7 +62,8 @@ private:
     // LohnLohnsteuer.cpp
     void LohnsteuerErmitteln();
     void KirchensteuerErmitteln();
-    // The taxes shown include the employee's flat-rate taxes; a given wage tax stays as given.
+    // The taxes shown include the employee's flat-rate taxes. A given wage tax shows as the tax
+    // of the gross found, which the tariff's steps may keep below it: the statement adds up.
     void SteuernZusammenfassen();
     void BruttoZurLohnsteuer();
 

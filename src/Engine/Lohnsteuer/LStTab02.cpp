@@ -49,9 +49,9 @@ long double TLStTab02::UPRUND54(long double x)
     return AbschneidenAlsDouble(x * (1.0L / 36)) * 36.0L;
 }
 
-double TLStTab02::Tabellenkonstante() const
+double TLStTab02::TabellenkonstanteFuer(int zeitraum) const
 {
-    switch (m_int[liZeitraum]) {
+    switch (zeitraum) {
     case 1:
         return 3600;
     case 2:

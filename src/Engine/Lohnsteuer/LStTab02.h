@@ -14,7 +14,7 @@ public:
 
 protected:
     long double UPRUND54(long double x) override;
-    double Tabellenkonstante() const override;
+    double TabellenkonstanteFuer(int zeitraum) const override;
     double TabellenAnfangJahresbetrag() const override { return 3600; }
     void Berechnen() override;
     void VersorgungUndAlter() override;

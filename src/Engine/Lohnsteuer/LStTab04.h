@@ -41,6 +41,8 @@ public:
     std::string Name() const override { return "2004"; }
     double TabellenAnfang() override;
     double TabellenSchritt() override;
+    // From 2004 the tax is computed on the pay itself.
+    double Lohnstufe(int) const override { return 0; }
 
 protected:
     // Working amounts of the classes 2004 to 2009.

@@ -110,7 +110,7 @@ void TLStTab90::TabellenfreibetraegeMit(const TTabellenfreibetragsWerte& werte)
     TTabellenWerte& t = m_t;
     const int klasse = Steuerklasse();
     const double kinder = m_doub[ldKinderfreibetraege];
-    t.divisor = klasse == 3 ? 2 : 1;
+    t.divisor = Tabellendivisor();
     t.arbeitnehmerpauschbetrag = klasse <= 5 ? werte.arbeitnehmer : 0;
     t.sonderausgabenpauschbetrag = 0;
     t.haushaltsfreibetrag = 0;

@@ -16,6 +16,11 @@
 class TLStTab90 : public TLStTabBase {
 public:
     std::string Name() const override { return "1990/91"; }
+    // The table step; in class III twice as wide, as the splitting table steps half the income.
+    double Lohnstufe(int zeitraum) const override
+    {
+        return TabellenkonstanteFuer(zeitraum) * Tabellendivisor();
+    }
 
 protected:
     // Working amounts of one run of the table procedure.
@@ -99,6 +104,8 @@ protected:
                                       double spitzePromille) const;
     long double Klasse5und6Differenz(double w) const;
     int Steuerklasse() const;
+    // The divisor of the table: 2 in tax class 3 (splitting table).
+    int Tabellendivisor() const { return Steuerklasse() == 3 ? 2 : 1; }
     double AufZeitraumOben(long double jahresbetrag) const;
     // Solidarity surcharge on an annual base (DM or euros): result 8 in pfennig or cents.
     void SolidaritaetszuschlagMit(double basis, double satz, double grenze, int divisor);

@@ -301,10 +301,10 @@ std::unique_ptr<TLStTabBase> TLStTabBase::NeueInstanz() const
     return m_erzeuger(m_jahr, m_monat);
 }
 
-double TLStTabBase::Tabellenkonstante() const
+double TLStTabBase::TabellenkonstanteFuer(int zeitraum) const
 {
     // Pfennig-era table step of 54 DM a year and its month, week and day share.
-    switch (m_int[liZeitraum]) {
+    switch (zeitraum) {
     case 1:
         return 5400;
     case 2:
@@ -316,6 +316,11 @@ double TLStTabBase::Tabellenkonstante() const
     default:
         return 0;
     }
+}
+
+double TLStTabBase::Lohnstufe(int) const
+{
+    return 0;
 }
 
 double TLStTabBase::TabellenAnfang()

@@ -182,7 +182,14 @@ public:
     // Saarland chamber works with a copy of the payroll's tariff).
     std::unique_ptr<TLStTabBase> NeueInstanz() const;
     // The table step of the pay period in the tariff currency's smallest unit.
-    virtual double Tabellenkonstante() const;
+    double Tabellenkonstante() const { return TabellenkonstanteFuer(m_int[liZeitraum]); }
+    // The pay of a period (1 year ... 4 day) over which the tax stays the same, in the tariff
+    // currency's smallest unit; 0 where the tax follows the pay itself. A search over the pay
+    // needs it: at its end the tax rises by the top rate of the whole step at once.
+    virtual double Lohnstufe(int zeitraum) const;
+    // Whether the period's tax is the year's less what the months before paid (the December
+    // recomputations): it may then fall by itself as the pay rises.
+    virtual bool Nachberechnung() const { return false; }
 
     double LohnsteuerFuer(double lohn);
     void LohnsteuerFuerZeitraum(int zeitraum, double lohn, double versorgungsbezug,
@@ -256,6 +263,8 @@ protected:
         m_stufeOffen = true;
     }
     virtual long double UPRUND54(long double x);
+    // The table step of a pay period (1 year ... 4 day).
+    virtual double TabellenkonstanteFuer(int zeitraum) const;
     // The computation; the base only checks the tax class.
     virtual void Berechnen();
     virtual double TabellenAnfangJahresbetrag() const { return 5600; }

@@ -10,6 +10,9 @@
 
 // The December catch-up shared by both years.
 template <class TBasis> class TLStTabDezember : public TBasis {
+public:
+    bool Nachberechnung() const override { return true; }
+
 protected:
     using TWerte = typename TBasis::TWerte;
 

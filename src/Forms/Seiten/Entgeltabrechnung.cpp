@@ -31,9 +31,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -48,6 +50,37 @@ QString Text(const std::string& s)
 {
     return QString::fromStdString(s);
 }
+
+// The wage-tax field. With the wage tax given the statement shows the tax of the gross found,
+// which may miss the amount typed: the text typed stays while the user types, and leaving the
+// field or Enter shows the tax in force. A refused amount shows the one in force at once.
+class TLohnsteuerFeld : public TMVCBetrag {
+public:
+    using TMVCBetrag::TMVCBetrag;
+
+    void Refresh() override
+    {
+        if (Schreibt() && Value() && !SchreibenAbgelehnt()) {
+            TRefreshGuard guard(*this);
+            EditFeldAuffrischen(*this, *Value(), false);
+            return;
+        }
+        TMVCBetrag::Refresh();
+    }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        Refresh();
+        TMVCBetrag::focusOutEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        TMVCBetrag::keyPressEvent(event);
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            Refresh();
+    }
+};
 
 // The controls of the page and the values they show, in binding order.
 constexpr TBindung kBindungen[] = {
@@ -136,7 +169,7 @@ TFoEntgeltabrechnung::TFoEntgeltabrechnung(QWidget* parent) : TMainPageForm(pare
 TFoEntgeltabrechnung::~TFoEntgeltabrechnung()
 {
     // The notice is about this page's figures.
-    if (m_hinweisGemeldet)
+    if (m_hinweisGezeigt)
         StatuszeileZeigen(QString());
 }
 
@@ -338,7 +371,7 @@ void TFoEntgeltabrechnung::EntgeltAufbauen(QVBoxLayout& spalte)
     entgelt->addRow("&Nettoentgelt:", m_ebNetto);
 
     QFormLayout* abzug = SeitenGruppe(*Panel(), spalte, "Abzüge");
-    m_ebLSt = Neu<TMVCBetrag>("ebLSt");
+    m_ebLSt = Neu<TLohnsteuerFeld>("ebLSt");
     abzug->addRow("Lohnsteuer:", m_ebLSt);
     abzug->addRow("Kirchensteuer:", Neu<TMVCBetrag>("ebKiSt"));
     abzug->addRow("Solidaritätszuschlag:", Neu<TMVCBetrag>("ebSolZ"));
@@ -466,13 +499,15 @@ void TFoEntgeltabrechnung::AfterRefresh()
                               "und Pflegeversicherung";
     m_stPrivatKPVBeitrag->setToolTip(pkv);
     m_ebPrivatKPVBeitrag->setToolTip(pkv);
+    HinweisZeigen();
+}
 
-    // A notice on the inputs stands in the status line while it holds.
-    const auto* lohn = dynamic_cast<const TLohnBerechnung*>(Berechnung());
-    const QString hinweis = lohn ? QString::fromStdString(lohn->Hinweis()) : QString();
-    if (!hinweis.isEmpty() || m_hinweisGemeldet)
+void TFoEntgeltabrechnung::HinweisZeigen()
+{
+    const QString hinweis = Berechnung() ? Text(Berechnung()->Hinweis()) : QString();
+    if (!hinweis.isEmpty() || m_hinweisGezeigt)
         StatuszeileZeigen(hinweis);
-    m_hinweisGemeldet = !hinweis.isEmpty();
+    m_hinweisGezeigt = !hinweis.isEmpty();
 }
 
 QString TFoEntgeltabrechnung::GleitzonenText(int jahr, int monat)

@@ -107,6 +107,9 @@ private:
     QLabel* Beschriftung(const char* name, const QString& text);
 
     void KiFBMarkieren();
+    // The calculation's notice (a wage tax given that no gross has) in the status line, and
+    // away again once the figures meet the amount given.
+    void HinweisZeigen();
     void AusgangswertSetzen(int wert);
     void TabellenSymboleAktualisieren();
     void VersBezOeffnen();
@@ -116,7 +119,7 @@ private:
     bool VersBezZiehen(QEvent& event);
 
     bool m_kiFBMarkiert = false;
-    bool m_hinweisGemeldet = false;
+    bool m_hinweisGezeigt = false;
     QPoint m_ziehPunkt{-1, -1};
 
     TMVCComboBox* m_cbKiFB = nullptr;

@@ -324,16 +324,17 @@ TEST_F(LohnTest, RecalculationIsIdempotent)
             << d.GetValue(i).Name();
 }
 
-// Wage tax given: the gross found is the largest cent amount whose tax does not exceed it.
+// Wage tax given: the gross found is the largest cent amount whose tax does not exceed it, and
+// the statement shows that gross's tax.
 TEST_F(LohnTest, TaxToGrossIsTheLargestGross)
 {
     d.Ausgangswert->SetValue(TLohnDaten::kAusLohnsteuer);
     for (const double steuer : {0.0, 1.0, 123.45, 500.0, 1234.56}) {
         d.Lohnsteuer->SetValue(steuer);
         ASSERT_EQ(lohn->Fehlermeldung(), "") << steuer;
-        EXPECT_DOUBLE_EQ(d.Lohnsteuer->GetValue(), steuer);
         const double brutto = d.Entgelt->GetValue();
         auto t = Tarif(std::round(brutto * 100));
+        EXPECT_DOUBLE_EQ(d.Lohnsteuer->GetValue() * 100, t->GetDoub(leLohnsteuer)) << steuer;
         EXPECT_LE(t->GetDoub(leLohnsteuer), steuer * 100 + 0.001) << steuer;
         t->SetCurr(lcLohn, std::round(brutto * 100) + 1);
         EXPECT_GT(t->GetDoub(leLohnsteuer), steuer * 100) << steuer;

@@ -1,8 +1,11 @@
 // Payroll statements at the edges: the gross for a net where the net does not simply rise with
-// the gross, church tax shown in another currency than the tariff's, and the solidarity
-// surcharge of 1991/92.
+// the gross, a wage tax given that no gross has, church tax shown in another currency than the
+// tariff's, and the solidarity surcharge of 1991/92.
 #include "Engine/Abrechnung/LohnTestSupport.h"
+#include "Lib/IniFile.h"
 
+#include <cmath>
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -12,6 +15,27 @@ std::string Cent(double cent)
 {
     return FloatToBetragStr(2, cent * 0.01);
 }
+
+// Every amount the statement shows, in cents, and the gross less every deduction shown.
+struct TAbrechnungCent {
+    double entgelt = 0;
+    double lohnsteuer = 0;
+    double kirchensteuer = 0;
+    double solz = 0;
+    double netto = 0;
+    double rest = 0;
+
+    explicit TAbrechnungCent(const TLohnDaten& d)
+        : entgelt(d.Entgelt->GetCents()), lohnsteuer(d.Lohnsteuer->GetCents()),
+          kirchensteuer(d.Kirchensteuer->GetCents()), solz(d.Solidaritaetszuschlag->GetCents()),
+          netto(d.Nettoentgelt->GetCents())
+    {
+        rest = entgelt - lohnsteuer - kirchensteuer - solz;
+        for (const TDouble* beitrag : {d.KVBeitrag, d.KVZBBeitrag, d.PVBeitrag, d.PVKLBeitrag,
+                                       d.RVBeitrag, d.AVBeitrag, d.Kammerbeitrag})
+            rest -= beitrag->GetCents();
+    }
+};
 
 // The gross of a given net is the smallest in cents that gives it, also where the wage tax dips
 // for a few cents of gross or rises at a table step.
@@ -90,6 +114,152 @@ TEST_F(LohnTest, NetToGrossFindsTheSmallestGrossInEveryYearAndClass)
             }
         }
     }
+}
+
+// Random nets of every year, class and pay period, from grosses up to six figures a year: the
+// gross found is not above the gross the net came from, and a cent less gives another net. In
+// the table years the tax stays the same over a step of the pay and rises at its end, in class
+// III over a step twice as wide (the splitting table halves the income before stepping it).
+struct TZeitraumFall {
+    const char* name;
+    int zeitraum;
+    double tage; // of the period, as the tariff counts them
+};
+const TZeitraumFall kZeitraeume[] = {
+    {"year", TLohnDaten::kJahr, 360},
+    {"month", TLohnDaten::kMonat, 30},
+    {"week", TLohnDaten::kWoche, 7},
+    {"day", TLohnDaten::kTag, 1},
+};
+class NettoZuBruttoZeitraumTest : public LohnTest,
+                                  public testing::WithParamInterface<TZeitraumFall> {};
+TEST_P(NettoZuBruttoZeitraumTest, SmallestGrossOfEveryYearAndClass)
+{
+    const TZeitraumFall& z = GetParam();
+    std::mt19937 zufall(62 + z.zeitraum);
+    // Annual grosses from 6,000 to 600,000, spread evenly over the orders of magnitude.
+    std::uniform_real_distribution<double> groesse(std::log(600000.0), std::log(60000000.0));
+    std::uniform_int_distribution<int> monat(1, 12);
+    d.Zeitraum->SetValue(z.zeitraum);
+    for (int jahr = 1990; jahr <= 2026; ++jahr) {
+        for (int klasse = 1; klasse <= 6; ++klasse) {
+            for (int i = 0; i < 16; ++i) {
+                d.Jahr->SetValue(jahr);
+                d.Monat->SetValue(monat(zufall));
+                d.Steuerklasse->SetValue(klasse);
+                d.Kinderfreibetraege->SetValue(klasse == 2 ? "1,0" : "0,0");
+                const double vorgabe = std::round(std::exp(groesse(zufall)) * z.tage / 360);
+                d.Entgelt->SetValue(vorgabe * 0.01);
+                const double netto = d.Nettoentgelt->GetCents();
+                const std::string fall =
+                    std::to_string(jahr) + "/" + std::to_string(d.Monat->GetValue()) + " class " +
+                    std::to_string(klasse) + " gross " + Cent(vorgabe) + " net " + Cent(netto);
+                d.Nettoentgelt->SetValue(0);
+                d.Nettoentgelt->SetValue(netto * 0.01);
+                ASSERT_EQ(lohn->Fehlermeldung(), "") << fall;
+                const double brutto = d.Entgelt->GetCents();
+                EXPECT_LE(brutto, vorgabe) << fall;
+                d.Entgelt->SetValue((brutto - 1) * 0.01);
+                EXPECT_NE(d.Nettoentgelt->GetCents(), netto) << fall << " found " << Cent(brutto);
+            }
+        }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Lohn, NettoZuBruttoZeitraumTest, testing::ValuesIn(kZeitraeume),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Wage tax given: the statement shows the tax of the gross found, with its church tax and
+// surcharge, and adds up to the cent; where that tax misses the amount given, the notice names
+// both. The tariff's tax moves in steps and may fall by one as the gross rises, so most amounts
+// given are not the tax of any gross.
+TEST_F(LohnTest, TaxGivenShowsTheTaxOfTheGrossFoundAndAddsUp)
+{
+    std::mt19937 zufall(58);
+    std::uniform_int_distribution<int> steuer(1, 400000);
+    std::uniform_int_distribution<int> monat(1, 12);
+    int verfehlt = 0;
+    for (const int jahr : {1991, 1998, 2003, 2009, 2015, 2024, 2026}) {
+        for (int klasse = 1; klasse <= 6; ++klasse) {
+            for (int i = 0; i < 6; ++i) {
+                d.Jahr->SetValue(jahr);
+                d.Monat->SetValue(i == 0 ? 12 : monat(zufall));
+                d.Steuerklasse->SetValue(klasse);
+                d.Kinderfreibetraege->SetValue(klasse == 2 ? "1,0" : "0,0");
+                d.Kammer->SetValue(i % 2 == 1);
+                const double vorgabe = steuer(zufall);
+                d.Lohnsteuer->SetValue(vorgabe * 0.01);
+                const std::string fall = std::to_string(jahr) + "/" +
+                                         std::to_string(d.Monat->GetValue()) + " class " +
+                                         std::to_string(klasse) + " tax " + Cent(vorgabe);
+                ASSERT_EQ(lohn->Fehlermeldung(), "") << fall;
+                const TAbrechnungCent gesucht(d);
+                EXPECT_EQ(gesucht.rest, gesucht.netto) << fall;
+                EXPECT_LE(gesucht.lohnsteuer, vorgabe) << fall;
+                if (gesucht.lohnsteuer == vorgabe) {
+                    EXPECT_EQ(lohn->Hinweis(), "") << fall;
+                } else {
+                    ++verfehlt;
+                    EXPECT_EQ(lohn->Hinweis(),
+                              "Zu " + Cent(vorgabe) + " Euro Lohnsteuer gibt es kein Entgelt; " +
+                                  Cent(gesucht.entgelt) + " Euro Entgelt ergeben " +
+                                  Cent(gesucht.lohnsteuer) + " Euro Lohnsteuer.")
+                        << fall;
+                }
+                // The same gross given: the same statement.
+                d.Ausgangswert->SetValue(TLohnDaten::kAusEntgelt);
+                const TAbrechnungCent gegeben(d);
+                EXPECT_EQ(gegeben.lohnsteuer, gesucht.lohnsteuer) << fall;
+                EXPECT_EQ(gegeben.kirchensteuer, gesucht.kirchensteuer) << fall;
+                EXPECT_EQ(gegeben.solz, gesucht.solz) << fall;
+                EXPECT_EQ(gegeben.netto, gesucht.netto) << fall;
+                EXPECT_EQ(lohn->Hinweis(), "") << fall;
+            }
+        }
+    }
+    EXPECT_GT(verfehlt, 100);
+}
+
+// The amount given stays what is searched for while other inputs change, and the settings keep
+// it; another amount in the field is given anew.
+TEST_F(LohnTest, TheTaxGivenStaysTheTarget)
+{
+    d.Monat->SetValue(3);
+    d.Lohnsteuer->SetAsString("499,95");
+    EXPECT_EQ(d.Entgelt->GetAsString(), "3.899,24");
+    EXPECT_EQ(d.Lohnsteuer->GetAsString(), "499,91");
+    const std::string hinweis = lohn->Hinweis();
+    EXPECT_EQ(hinweis, "Zu 499,95 Euro Lohnsteuer gibt es kein Entgelt; 3.899,24 Euro Entgelt "
+                       "ergeben 499,91 Euro Lohnsteuer.");
+
+    auto vergleich = MakeComponent<TLohnBerechnung>(nullptr, "Vergleich");
+    TLohnDaten& v = vergleich->LohnDatenOf();
+    v.Monat->SetValue(3);
+    v.Steuerklasse->SetValue(3);
+    v.Lohnsteuer->SetAsString("499,95");
+    d.Steuerklasse->SetValue(3);
+    EXPECT_EQ(d.Entgelt->GetAsString(), v.Entgelt->GetAsString());
+    EXPECT_EQ(d.Lohnsteuer->GetAsString(), v.Lohnsteuer->GetAsString());
+    d.Steuerklasse->SetValue(1);
+    EXPECT_EQ(d.Entgelt->GetAsString(), "3.899,24");
+    EXPECT_EQ(lohn->Hinweis(), hinweis);
+
+    const std::string datei = (std::filesystem::temp_directory_path() / "lohnsteuer.ini").string();
+    {
+        TXIniFile ini(datei);
+        lohn->SaveToIni(ini, "LOHN");
+        ini.UpdateFile();
+    }
+    auto geladen = MakeComponent<TLohnBerechnung>(nullptr, "Geladen");
+    geladen->LoadFromIni(TXIniFile(datei), "LOHN");
+    geladen->LohnDatenOf().SetModified(true);
+    geladen->Recalculate();
+    std::filesystem::remove(datei);
+    EXPECT_EQ(geladen->LohnDatenOf().Entgelt->GetAsString(), "3.899,24");
+    EXPECT_EQ(geladen->Hinweis(), hinweis);
+
+    d.Lohnsteuer->SetAsString("499,90");
+    EXPECT_EQ(d.Lohnsteuer->GetAsString(), "499,83");
+    EXPECT_NE(lohn->Hinweis().find("Zu 499,90 Euro"), std::string::npos) << lohn->Hinweis();
 }
 
 // Church tax is computed in the tariff's currency and only then converted: 9 % of the DM wage

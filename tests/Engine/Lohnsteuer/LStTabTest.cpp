@@ -318,6 +318,34 @@ TEST(LStTabBase, Tabellenstufen)
     }
 }
 
+// The pay over which the tax stays the same, as a search over the pay reads it: the table step
+// of the period, twice as wide in class III; none from 2004. And which periods take the month's
+// tax from two annual taxes.
+struct LohnstufenFall {
+    int jahr, monat, klasse, zeitraum;
+    double stufe;
+    bool nachberechnung;
+};
+const LohnstufenFall kLohnstufen[] = {
+    {1990, 1, 1, 1, 5400, false}, {1990, 1, 3, 1, 10800, false}, {1995, 6, 3, 2, 900, false},
+    {2001, 12, 5, 3, 105, false}, {2001, 12, 3, 4, 30, false},   {2003, 1, 1, 1, 3600, false},
+    {2003, 1, 3, 2, 600, false},  {2004, 1, 3, 2, 0, false},     {2011, 12, 1, 2, 0, false},
+    {2015, 11, 1, 2, 0, false},   {2015, 12, 1, 2, 0, true},     {2024, 12, 3, 1, 0, true},
+    {2026, 12, 3, 2, 0, false},
+};
+
+TEST(LStTabBase, LohnstufeUndNachberechnung)
+{
+    for (const LohnstufenFall& f : kLohnstufen) {
+        auto tab =
+            CreateLStTab(static_cast<std::uint16_t>(f.jahr), static_cast<std::uint16_t>(f.monat));
+        tab->SetInt(liSteuerklasse, f.klasse);
+        EXPECT_EQ(tab->Lohnstufe(f.zeitraum), f.stufe)
+            << f.jahr << '/' << f.monat << " class " << f.klasse << " period " << f.zeitraum;
+        EXPECT_EQ(tab->Nachberechnung(), f.nachberechnung) << f.jahr << '/' << f.monat;
+    }
+}
+
 // Steps the official data does not reach ---------------------------------------------------------
 
 class TStufenTab26 : public TLStTab26 {

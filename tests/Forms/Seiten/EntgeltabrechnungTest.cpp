@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -101,6 +102,25 @@ TEST_F(EntgeltabrechnungTest, GivenNetPayFindsTheGross)
     EXPECT_NEAR(d->Entgelt->GetValue(), 3000.00, 0.011);
     EXPECT_EQ(Feld("ebEntgelt"), Zahl(d->Entgelt->GetValue()));
     EXPECT_TRUE(m_seite->Control<QRadioButton>("rbNettoEingabe")->isChecked());
+}
+
+// A wage tax given that no gross has: the page shows the gross found and, once the field is
+// left, its tax; the status line names both taxes until the figures meet the amount given.
+TEST_F(EntgeltabrechnungTest, GivenWageTaxThatNoGrossHasIsSaidInTheStatusLine)
+{
+    auto* statuszeile = m_fenster->findChild<QLabel*>("StatusBar");
+    ASSERT_NE(statuszeile, nullptr);
+    QLineEdit* lohnsteuer = Tippen("ebLSt", "499,95");
+    ASSERT_NE(lohnsteuer, nullptr);
+    EXPECT_EQ(Feld("ebEntgelt"), "3.899,24");
+    EXPECT_EQ(Feld("ebLSt"), "499,95");
+    QTest::keyClick(lohnsteuer, Qt::Key_Return);
+    EXPECT_EQ(Feld("ebLSt"), "499,91");
+    EXPECT_EQ(statuszeile->text(), "Zu 499,95 Euro Lohnsteuer gibt es kein Entgelt; 3.899,24 "
+                                   "Euro Entgelt ergeben 499,91 Euro Lohnsteuer.");
+    Tippen("ebLSt", "500,00");
+    EXPECT_EQ(Feld("ebLSt"), "500,00");
+    EXPECT_EQ(statuszeile->text(), "");
 }
 
 TEST_F(EntgeltabrechnungTest, ChildAllowanceMarkComesAndGoesWithTheCondition)
