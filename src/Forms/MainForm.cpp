@@ -753,6 +753,10 @@ void TMainForm::TabellenNachricht(TTabellenNachricht art, const QMetaObject& kla
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // From here on a value changed over the bus would miss the save (or the box that says it
+    // failed): the clients are told so, not that it was taken.
+    MVCDDEManager().AenderungenAblehnen(std::string(kTitel) +
+                                        " wird beendet; der Wert wurde nicht übernommen.");
     // Closing is always allowed; a settings file that cannot be written is reported, and the
     // program still ends.
     try {
