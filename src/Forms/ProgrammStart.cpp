@@ -21,6 +21,7 @@
 #include "Options/Options.h"
 #include "Options/ShellFolderList.h"
 #include "Options/Verzeichnisse.h"
+#include "Platform/Bildschirm.h"
 #include "Platform/DDEServer.h"
 #include "Platform/EndeSignale.h"
 #include "Platform/NamedMutex.h"
@@ -33,6 +34,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -215,6 +217,11 @@ int ProgrammLauf(const QStringList& argumente)
 
 int ProgrammStart(int argc, char** argv)
 {
+    // Qt would end the process with its own English words on a display it cannot open.
+    if (!BildschirmErreichbar() && !OhneSichtbarenBildschirm()) {
+        std::fputs(kKeinBildschirmText, stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     return ProgrammLauf(QApplication::arguments().mid(1));
 }
