@@ -417,10 +417,12 @@ void TMainForm::EinstellungenLesen(int page)
     TWarteCursorGuard warten;
     TXIniFile ini(EinstellungsDatei());
     ini.EinstellungenLesbar();
-    if (page == -1)
+    if (page == -1) {
         LoadPosition(ini);
-    else
+        m_einstellungen = IniStand(ini);
+    } else {
         LoadPages(ini, page);
+    }
 }
 
 void TMainForm::EinstellungenSpeichern(int page, bool alle)
@@ -432,9 +434,21 @@ void TMainForm::EinstellungenSpeichern(int page, bool alle)
             return;
         ForceDirectories(m_datenVerzeichnis);
         TXIniFile ini(EinstellungsDatei());
+        const TIniStand jetzt = IniStand(ini);
         ini.BeginUpdate();
         schreiben(ini);
+        // Another program on the same home may have saved meanwhile: its changes stay.
+        const std::vector<std::string> beide =
+            m_einstellungen ? FremdeAenderungenBehalten(ini, *m_einstellungen, jetzt)
+                            : std::vector<std::string>();
         ini.UpdateFile();
+        m_einstellungen = IniStand(ini);
+        if (!beide.empty())
+            m_statusBar->setText(
+                "Ein anderes Programm hat inzwischen dieselben Einstellungen geändert; gespeichert "
+                "sind die dieses Programms: " +
+                QString::fromStdString(beide.front()) +
+                (beide.size() > 1 ? QString(" und %1 weitere.").arg(beide.size() - 1) : "."));
     };
     if (page != -1) {
         fensterDatei([this, page](TXIniFile& ini) { SavePages(ini, page); });
