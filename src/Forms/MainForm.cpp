@@ -74,6 +74,17 @@ std::function<void()> Befehl(std::function<void()> aktion)
     };
 }
 
+// A failure to save becomes a sentence that says so and why; a list of several says it already.
+[[noreturn]] void NichtGespeichert(const std::exception& e)
+{
+    if (dynamic_cast<const EFehlerListe*>(&e))
+        throw;
+    std::string grund = e.what();
+    if (!grund.empty() && grund.back() != '.')
+        grund += '.';
+    throw Exception("Die Einstellungen konnten nicht gespeichert werden, denn " + grund);
+}
+
 class TWarteCursorGuard {
 public:
     TWarteCursorGuard() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -451,7 +462,11 @@ void TMainForm::EinstellungenSpeichern(int page, bool alle)
                 (beide.size() > 1 ? QString(" und %1 weitere.").arg(beide.size() - 1) : "."));
     };
     if (page != -1) {
-        fensterDatei([this, page](TXIniFile& ini) { SavePages(ini, page); });
+        try {
+            fensterDatei([this, page](TXIniFile& ini) { SavePages(ini, page); });
+        } catch (const std::exception& e) {
+            NichtGespeichert(e);
+        }
         return;
     }
     // Each file on its own; one message lists every file that could not be written.
@@ -465,7 +480,11 @@ void TMainForm::EinstellungenSpeichern(int page, bool alle)
             });
         });
     }
-    fehler.Werfen(kNichtGespeichert);
+    try {
+        fehler.Werfen(kNichtGespeichert);
+    } catch (const std::exception& e) {
+        NichtGespeichert(e);
+    }
 }
 
 void TMainForm::NachDemErzeugen(const QString& erstesArgument)
