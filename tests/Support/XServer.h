@@ -7,6 +7,9 @@
 #include <QProcess>
 #include <QString>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -46,6 +49,33 @@ public:
 
     // ":N", or empty when no server came up.
     const QString& Display() const { return m_display; }
+    // Whether a program shows a window on the server (a child of the root that is mapped).
+    bool FensterSichtbar() const
+    {
+        xcb_connection_t* verbindung = xcb_connect(m_display.toUtf8().constData(), nullptr);
+        bool sichtbar = false;
+        if (xcb_connection_has_error(verbindung) == 0) {
+            const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data->root;
+            xcb_query_tree_reply_t* baum =
+                xcb_query_tree_reply(verbindung, xcb_query_tree(verbindung, wurzel), nullptr);
+            const xcb_window_t* kinder = baum ? xcb_query_tree_children(baum) : nullptr;
+            for (int i = 0; baum && i < xcb_query_tree_children_length(baum) && !sichtbar; ++i) {
+                xcb_get_window_attributes_reply_t* art = xcb_get_window_attributes_reply(
+                    verbindung, xcb_get_window_attributes(verbindung, kinder[i]), nullptr);
+                sichtbar = art && art->map_state == XCB_MAP_STATE_VIEWABLE;
+                std::free(art);
+            }
+            std::free(baum);
+        }
+        xcb_disconnect(verbindung);
+        return sichtbar;
+    }
+    // Ends the server now, as a display that goes away.
+    void Beenden()
+    {
+        m_prozess.kill();
+        m_prozess.waitForFinished(kGeduldMs);
+    }
 
 private:
     QProcess m_prozess;

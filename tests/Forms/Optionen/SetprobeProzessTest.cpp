@@ -7,6 +7,7 @@
 #include "Support/XServer.h"
 
 #include <QProcess>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -168,3 +169,31 @@ TEST_P(SetprobeProzess, ExitCodeTellsTheInstallerWhetherTheCheckWasMade)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, SetprobeProzess, testing::ValuesIn(kFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The screen goes away while Setprobe asks: its own exit code 3 and a line, the values as stored.
+TEST(SetprobeBildschirm, ScreenLostWhileAskingEndsWithThree)
+{
+    TTempXdg xdg;
+    xdg.Schreibe(kGemeinsam, kFrage);
+    const auto vorher = DateiBestand(xdg.Wurzel());
+    TXServer xServer;
+    ASSERT_FALSE(xServer.Display().isEmpty()) << "Xvfb did not start";
+    QProcess setprobe;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"})
+        umgebung.remove(name);
+    umgebung.insert("DISPLAY", xServer.Display());
+    setprobe.setProcessEnvironment(umgebung);
+    setprobe.start(kProgramm, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return xServer.FensterSichtbar(); }, kGeduldMs))
+        << setprobe.readAllStandardError().toStdString();
+    xServer.Beenden();
+    ASSERT_TRUE(setprobe.waitForFinished(kGeduldMs));
+    const std::string fehler = setprobe.readAllStandardError().toStdString();
+    EXPECT_EQ(setprobe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(setprobe.exitCode(), 3) << fehler;
+    EXPECT_NE(fehler.find("Setprobe: Der Bildschirm ist während der Frage verloren gegangen."),
+              std::string::npos)
+        << fehler;
+    EXPECT_EQ(DateiBestand(xdg.Wurzel()), vorher) << "no file created or changed";
+}
