@@ -189,13 +189,13 @@ int ProgrammLauf(const QStringList& argumente)
         }
         if (gestartet) {
             TMainForm& hauptfenster = *start.hauptfenster;
-            const TEndeSignale endeSignale([&hauptfenster] { SitzungBeenden(hauptfenster); });
+            const auto beenden = [&hauptfenster] { SitzungBeenden(hauptfenster); };
+            const TEndeSignale endeSignale(beenden);
             // Not inside the session manager's call: it decides itself when the session ends.
             QObject::connect(qApp, &QGuiApplication::commitDataRequest, &hauptfenster,
-                             [&hauptfenster](QSessionManager&) {
-                                 QMetaObject::invokeMethod(
-                                     &hauptfenster, [&hauptfenster] { SitzungBeenden(hauptfenster); },
-                                     Qt::QueuedConnection);
+                             [&hauptfenster, beenden](QSessionManager&) {
+                                 QMetaObject::invokeMethod(&hauptfenster, beenden,
+                                                           Qt::QueuedConnection);
                              });
             ergebnis = QApplication::exec();
         }

@@ -102,15 +102,14 @@ bool BildschirmErreichbar()
     std::string_view plattformen = Umgebung("QT_QPA_PLATFORM");
     if (plattformen.empty()) {
         // Qt's own choice: Wayland where a compositor is named, else X.
-        return (!Umgebung("WAYLAND_DISPLAY").empty() && WaylandErreichbar()) ||
-               XServerAntwortet();
+        return (!Umgebung("WAYLAND_DISPLAY").empty() && WaylandErreichbar()) || XServerAntwortet();
     }
     while (!plattformen.empty()) {
         const std::size_t ende = plattformen.find(';');
         if (PlattformErreichbar(plattformen.substr(0, ende)))
             return true;
-        plattformen = ende == std::string_view::npos ? std::string_view()
-                                                      : plattformen.substr(ende + 1);
+        plattformen =
+            ende == std::string_view::npos ? std::string_view() : plattformen.substr(ende + 1);
     }
     return false;
 }

@@ -193,8 +193,9 @@ TEST_P(DDESchliessenTest, EveryPokeAnsweredAsTakenIsTheValueTheCloseSaves)
     EXPECT_EQ(Cent(Text(*d->Entgelt)), beimSchliessen);
     // A failed save says in a sentence that the settings were not saved, and why.
     for (const QString& kasten : kaesten)
-        EXPECT_TRUE(kasten.startsWith("Die Einstellungen konnten nicht gespeichert werden, denn ") &&
-                    kasten.contains("VANTRL32.INI") && kasten.endsWith('.'))
+        EXPECT_TRUE(
+            kasten.startsWith("Die Einstellungen konnten nicht gespeichert werden, denn ") &&
+            kasten.contains("VANTRL32.INI") && kasten.endsWith('.'))
             << kasten.toStdString();
     EXPECT_EQ(kaesten.size(), GetParam().speichernScheitert ? 1 : 0)
         << kaesten.join('\n').toStdString();

@@ -171,7 +171,10 @@ struct SignalFall {
     bool kastenOffen;
 };
 const SignalFall kSignale[] = {
-    {"sigterm", SIGTERM, false}, {"sighup", SIGHUP, false}, {"sigterm_with_a_box_open", SIGTERM, true}};
+    {"sigterm", SIGTERM, false},
+    {"sighup", SIGHUP, false},
+    {"sigterm_with_a_box_open", SIGTERM, true},
+};
 
 class SignalTest : public ProgrammLaufTest, public testing::WithParamInterface<SignalFall> {};
 
@@ -198,8 +201,7 @@ TEST_P(SignalTest, EndsTheProgramAndSavesTheInput)
     EXPECT_EQ(Hauptfenster(), nullptr);
     EXPECT_EQ(kastenGezeigt, f.kastenOffen);
     const TIniFile ini(m_umgebung.Xdg().Data() + "Tovar/XoLStTab/VANTRL32.INI");
-    EXPECT_EQ(QString::fromStdString(ini.ReadString("Entgeltabrechnung", "Entgelt", "")).remove('.'),
-              "4321,00");
+    EXPECT_EQ(ini.ReadString("Entgeltabrechnung", "Entgelt", ""), "4.321,00");
 }
 INSTANTIATE_TEST_SUITE_P(Forms, SignalTest, testing::ValuesIn(kSignale),
                          [](const auto& i) { return std::string(i.param.name); });

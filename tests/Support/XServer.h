@@ -55,7 +55,8 @@ public:
         xcb_connection_t* verbindung = xcb_connect(m_display.toUtf8().constData(), nullptr);
         bool sichtbar = false;
         if (xcb_connection_has_error(verbindung) == 0) {
-            const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data->root;
+            const xcb_window_t wurzel =
+                xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data->root;
             xcb_query_tree_reply_t* baum =
                 xcb_query_tree_reply(verbindung, xcb_query_tree(verbindung, wurzel), nullptr);
             const xcb_window_t* kinder = baum ? xcb_query_tree_children(baum) : nullptr;
