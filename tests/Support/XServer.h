@@ -4,6 +4,7 @@
 // takes the first free display number and says which.
 #include "Support/Warten.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 
@@ -34,8 +35,14 @@ public:
                zeichen != '\n')
             zahl += zeichen;
         ::close(enden[0]);
-        if (!zahl.empty())
-            m_display = ":" + QString::fromStdString(zahl);
+        if (zahl.empty())
+            return;
+        m_display = ":" + QString::fromStdString(zahl);
+        // Connected once, so that a program started next finds the server answering.
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!Antwortet() && uhr.elapsed() < kGeduldMs)
+            ::usleep(10000);
     }
     ~TXServer()
     {
@@ -49,6 +56,13 @@ public:
 
     // ":N", or empty when no server came up.
     const QString& Display() const { return m_display; }
+    bool Antwortet() const
+    {
+        xcb_connection_t* verbindung = xcb_connect(m_display.toUtf8().constData(), nullptr);
+        const bool da = xcb_connection_has_error(verbindung) == 0;
+        xcb_disconnect(verbindung);
+        return da;
+    }
     // Whether a program shows a window on the server (a child of the root that is mapped).
     bool FensterSichtbar() const
     {
