@@ -1,10 +1,9 @@
 #pragma once
 // An X server of the test's own with one screen (Xvfb), for the life of the object. It listens
-// on the abstract local socket only and keeps no lock file, so it writes nothing to /tmp; it
-// takes the first free display number and says which.
+// on the abstract local socket only and keeps no lock file, so it writes nothing to /tmp, and it
+// does not reset when its last client leaves (the tests connect to ask it).
 #include "Support/Warten.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 
@@ -13,36 +12,20 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <string>
 #include <unistd.h>
 
 class TXServer {
 public:
     TXServer()
     {
-        int enden[2] = {-1, -1};
-        if (::pipe2(enden, O_CLOEXEC) != 0)
-            return;
-        const int schreibende = enden[1];
-        // The server writes its display number to descriptor 3 once clients can connect.
-        m_prozess.setChildProcessModifier([schreibende] { ::dup2(schreibende, 3); });
-        m_prozess.start("Xvfb", {"-displayfd", "3", "-nolisten", "tcp", "-nolisten", "unix",
-                                 "-nolock", "-screen", "0", "640x480x24"});
-        ::close(schreibende);
-        std::string zahl;
-        pollfd warten{enden[0], POLLIN, 0};
-        char zeichen = 0;
-        while (::poll(&warten, 1, kGeduldMs) == 1 && ::read(enden[0], &zeichen, 1) == 1 &&
-               zeichen != '\n')
-            zahl += zeichen;
-        ::close(enden[0]);
-        if (zahl.empty())
-            return;
-        m_display = ":" + QString::fromStdString(zahl);
-        // Connected once, so that a program started next finds the server answering.
-        QElapsedTimer uhr;
-        uhr.start();
-        while (!Antwortet() && uhr.elapsed() < kGeduldMs)
-            ::usleep(10000);
+        // Without lock files the server cannot pick a free number itself: a number is tried,
+        // and a server that finds it taken (its socket is bound already) ends at once.
+        for (int versuch = 0; versuch < 50 && m_display.isEmpty(); ++versuch) {
+            const int nummer = 100 + static_cast<int>((::getpid() * 31 + versuch * 977) % 30000);
+            if (Starten(nummer))
+                m_display = ":" + QString::number(nummer);
+        }
     }
     ~TXServer()
     {
@@ -93,6 +76,37 @@ public:
     }
 
 private:
+    // True once the server on that number answers; a server that does not is ended.
+    bool Starten(int nummer)
+    {
+        int enden[2] = {-1, -1};
+        if (::pipe2(enden, O_CLOEXEC) != 0)
+            return false;
+        const int schreibende = enden[1];
+        // The server writes its number to descriptor 3 once clients can connect.
+        m_prozess.setChildProcessModifier([schreibende] { ::dup2(schreibende, 3); });
+        m_prozess.start("Xvfb",
+                        {":" + QString::number(nummer), "-displayfd", "3", "-nolisten", "tcp",
+                         "-nolisten", "unix", "-nolock", "-noreset", "-screen", "0", "640x480x24"});
+        ::close(schreibende);
+        std::string zahl;
+        pollfd warten{enden[0], POLLIN, 0};
+        char zeichen = 0;
+        while (::poll(&warten, 1, kGeduldMs) == 1 && ::read(enden[0], &zeichen, 1) == 1 &&
+               zeichen != '\n')
+            zahl += zeichen;
+        ::close(enden[0]);
+        if (zahl == std::to_string(nummer) && m_prozess.state() != QProcess::NotRunning) {
+            m_display = ":" + QString::number(nummer);
+            if (Antwortet())
+                return true;
+        }
+        m_display.clear();
+        m_prozess.kill();
+        m_prozess.waitForFinished(kGeduldMs);
+        return false;
+    }
+
     QProcess m_prozess;
     QString m_display;
 };
