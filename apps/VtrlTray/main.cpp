@@ -15,10 +15,9 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         return TrayLauncherSchliessen(TTrayHooks{});
     }
-    // A display that does not answer would end the process as Qt starts; without any screen no
-    // notification area can come up.
+    // A display that cannot be opened would end the process as Qt starts.
     if (!BildschirmErreichbar() && !OhneSichtbarenBildschirm()) {
-        TrayStartFehler(TTrayHooks{}, kKeinInfobereich);
+        TrayStartFehler(TTrayHooks{}, kKeinBildschirm);
         return 1;
     }
     QApplication app(argc, argv);

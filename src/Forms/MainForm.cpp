@@ -74,6 +74,17 @@ std::function<void()> Befehl(std::function<void()> aktion)
     };
 }
 
+// A failure to save becomes a sentence that says so and why; a list of several says it already.
+[[noreturn]] void NichtGespeichert(const std::exception& e)
+{
+    if (dynamic_cast<const EFehlerListe*>(&e))
+        throw;
+    std::string grund = e.what();
+    if (!grund.empty() && grund.back() != '.')
+        grund += '.';
+    throw Exception("Die Einstellungen konnten nicht gespeichert werden, denn " + grund);
+}
+
 class TWarteCursorGuard {
 public:
     TWarteCursorGuard() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -426,10 +437,12 @@ void TMainForm::EinstellungenLesen(int page)
     TWarteCursorGuard warten;
     TXIniFile ini(EinstellungsDatei());
     ini.EinstellungenLesbar();
-    if (page == -1)
+    if (page == -1) {
         LoadPosition(ini);
-    else
+        m_einstellungen = IniStand(ini);
+    } else {
         LoadPages(ini, page);
+    }
 }
 
 void TMainForm::EinstellungenSpeichern(int page, bool alle)
@@ -441,12 +454,28 @@ void TMainForm::EinstellungenSpeichern(int page, bool alle)
             return;
         ForceDirectories(m_datenVerzeichnis);
         TXIniFile ini(EinstellungsDatei());
+        const TIniStand jetzt = IniStand(ini);
         ini.BeginUpdate();
         schreiben(ini);
+        // Another program on the same home may have saved meanwhile: its changes stay.
+        const std::vector<std::string> beide =
+            m_einstellungen ? FremdeAenderungenBehalten(ini, *m_einstellungen, jetzt)
+                            : std::vector<std::string>();
         ini.UpdateFile();
+        m_einstellungen = IniStand(ini);
+        if (!beide.empty())
+            m_statusBar->setText(
+                "Ein anderes Programm hat inzwischen dieselben Einstellungen geändert; gespeichert "
+                "sind die dieses Programms: " +
+                QString::fromStdString(beide.front()) +
+                (beide.size() > 1 ? QString(" und %1 weitere.").arg(beide.size() - 1) : "."));
     };
     if (page != -1) {
-        fensterDatei([this, page](TXIniFile& ini) { SavePages(ini, page); });
+        try {
+            fensterDatei([this, page](TXIniFile& ini) { SavePages(ini, page); });
+        } catch (const std::exception& e) {
+            NichtGespeichert(e);
+        }
         return;
     }
     // Each file on its own; one message lists every file that could not be written.
@@ -460,7 +489,11 @@ void TMainForm::EinstellungenSpeichern(int page, bool alle)
             });
         });
     }
-    fehler.Werfen(kNichtGespeichert);
+    try {
+        fehler.Werfen(kNichtGespeichert);
+    } catch (const std::exception& e) {
+        NichtGespeichert(e);
+    }
 }
 
 void TMainForm::NachDemErzeugen(const QString& erstesArgument)
@@ -773,6 +806,10 @@ void TMainForm::TabellenNachricht(TTabellenNachricht art, const QMetaObject& kla
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // From here on a value changed over the bus would miss the save (or the box that says it
+    // failed): the clients are told so, not that it was taken.
+    MVCDDEManager().AenderungenAblehnen(std::string(kTitel) +
+                                        " wird beendet; der Wert wurde nicht übernommen.");
     // Closing is always allowed; a settings file that cannot be written is reported, and the
     // program still ends.
     try {

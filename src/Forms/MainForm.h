@@ -8,12 +8,14 @@
 #include "Forms/Seiten/VergleichNachricht.h"
 #include "Gui/PageMainForm.h"
 #include "Gui/Tabelle.h"
+#include "Lib/IniAbgleich.h"
 #include "Lib/Meldung.h"
 
 #include <QPointer>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -157,6 +159,9 @@ private:
     QLabel* m_statusBar = nullptr;
     QLabel* m_ddeStatus = nullptr;
     QLabel* m_einfuegeStatus = nullptr;
+    // "VANTRL32.INI" as this program last read or saved it: a save keeps what another program
+    // changed since (none before the first read).
+    std::optional<TIniStand> m_einstellungen;
     // The message hook before init() installed the window's own.
     TMeldungsHook m_meldungVorher;
     bool m_meldungEigene = false;

@@ -22,16 +22,20 @@
 #include "Options/Options.h"
 #include "Options/ShellFolderList.h"
 #include "Options/Verzeichnisse.h"
+#include "Platform/Bildschirm.h"
 #include "Platform/DDEServer.h"
+#include "Platform/EndeSignale.h"
 #include "Platform/NamedMutex.h"
 #include "Platform/ProzessStart.h"
 #include "Platform/ShellFolder.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QSessionManager>
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +45,22 @@ bool Ausfuehrbar(const std::string& pfad)
 {
     struct stat st {};
     return stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(pfad.c_str(), X_OK) == 0;
+}
+
+// The end of a session (a signal, the session manager) ends the program as "Beenden" does, with
+// what the close saves; an open dialog or message box is cancelled first, as Esc would, so that
+// nothing waits for an answer.
+void SitzungBeenden(TMainForm& hauptfenster)
+{
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        if (!popup->close())
+            break;
+    }
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (!modal->close() || modal->isVisible())
+            break;
+    }
+    hauptfenster.close();
 }
 
 } // namespace
@@ -168,8 +188,18 @@ int ProgrammLauf(const QStringList& argumente)
             start.heute = DatumHeute();
             gestartet = start.Starten();
         }
-        if (gestartet)
+        if (gestartet) {
+            TMainForm& hauptfenster = *start.hauptfenster;
+            const auto beenden = [&hauptfenster] { SitzungBeenden(hauptfenster); };
+            const TEndeSignale endeSignale(beenden);
+            // Not inside the session manager's call: it decides itself when the session ends.
+            QObject::connect(qApp, &QGuiApplication::commitDataRequest, &hauptfenster,
+                             [&hauptfenster, beenden](QSessionManager&) {
+                                 QMetaObject::invokeMethod(&hauptfenster, beenden,
+                                                           Qt::QueuedConnection);
+                             });
             ergebnis = QApplication::exec();
+        }
         // The server before the window whose topics it publishes.
         start.ddeServer.reset();
         start.rechner.reset();
@@ -188,6 +218,11 @@ int ProgrammLauf(const QStringList& argumente)
 
 int ProgrammStart(int argc, char** argv)
 {
+    // Qt would end the process with its own English words on a display it cannot open.
+    if (!BildschirmErreichbar() && !OhneSichtbarenBildschirm()) {
+        std::fputs(kKeinBildschirmText, stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setStyle(new TFeldStil);
     return ProgrammLauf(QApplication::arguments().mid(1));

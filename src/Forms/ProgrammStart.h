@@ -46,6 +46,11 @@ struct TProgrammStart {
     QString ErstesArgument() const { return argumente.value(0); }
 };
 
+// The line on stderr of a start without a usable screen (exit code 1).
+inline constexpr const char* kKeinBildschirmText =
+    "Vantrl32: Es ist kein Bildschirm erreichbar (DISPLAY oder WAYLAND_DISPLAY nennt keinen, der "
+    "sich öffnen lässt); Vantrel 2026 kann nicht gestartet werden.\n";
+
 // The program: start, message loop, exit code.
 int ProgrammStart(int argc, char** argv);
 // The same inside an application that exists already (what main() runs, and a test).

@@ -14,6 +14,8 @@
 //                the changes of a save between BeginUpdate and UpdateFile) and TXIniFile (writes
 //                only what differs from the default); the text rules in IniDokument.h, the
 //                encodings in IniKodierung.h
+//   IniAbgleich.h  two programs on one settings file: a save keeps the keys another program
+//                changed since this one read them (TIniStand, FremdeAenderungenBehalten)
 //   Component.h  TComponent: name, owner, owned children freed last first; two-phase creation
 //   MVCApp.h     TMVCApplication, the registry of live data sets, and its events
 //   InstChck.h   TInstanceChecker: reports at program end the values and calculations never freed

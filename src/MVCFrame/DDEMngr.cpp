@@ -126,6 +126,11 @@ bool AendernderBefehl(std::string_view befehl)
     return befehl == "SET" || befehl == "CLEAR" || befehl == "DELETE";
 }
 
+bool BekannterBefehl(std::string_view befehl)
+{
+    return AendernderBefehl(befehl) || befehl == "GETLIST";
+}
+
 // A message as a sentence, so that another can follow it.
 std::string AlsSatz(std::string text)
 {
@@ -221,6 +226,7 @@ void TCustomDDEServerTopic::Poke(std::string_view name, std::string_view text)
     TValue* value = item->value;
     if (!value || !Aenderbar(*value))
         NichtAngenommen(item->name);
+    m_manager.AenderungPruefen();
     TDDEBusyGuard busy(m_manager);
     m_manager.OnBeforeChange();
     const std::string uebernommen = "Der Text für \"" + item->name + "\" bleibt übernommen.";
@@ -281,16 +287,38 @@ void TCustomDDEServerTopic::Execute(std::string_view text)
         const std::string_view name = rest.substr(0, gleich);
         const std::string_view parameter =
             gleich == std::string_view::npos ? std::string_view() : rest.substr(gleich + 1);
-        const std::string gesucht = Gross(Getrimmt(name));
         // Item pointers stay valid: a command changes values, never the item list.
-        const auto it = std::find_if(m_items.begin(), m_items.end(), [&](const TDDEItem& i) {
-            return i.value && Gross(i.value->Name()) == gesucht;
-        });
+        const auto finden = [this](std::string_view wert) {
+            const std::string gesucht = Gross(Getrimmt(wert));
+            return std::find_if(m_items.begin(), m_items.end(), [&](const TDDEItem& i) {
+                return i.value && Gross(i.value->Name()) == gesucht;
+            });
+        };
+        auto it = finden(name);
+        std::string kommando = Gross(Getrimmt(befehl));
+        if (it == m_items.end()) {
+            // "Entgelt = 5000,00" or "Text=a b": a value named without a command word.
+            it = finden(ganz.substr(0, ganz.find('=')));
+            kommando.clear();
+        }
         if (it == m_items.end())
             continue;
         TDDEItem& item = *it;
-        const std::string kommando = Gross(Getrimmt(befehl));
+        const auto ablehnen = [&](const std::string& satz) {
+            throw EDDEError(satz + (zeilen.size() > 1
+                                        ? " Die Zeilen davor sind ausgeführt, die danach nicht."
+                                        : ""));
+        };
+        // A line that names a value means to do something with it: a command word that is
+        // misspelt or missing must not pass as done.
+        if (!BekannterBefehl(kommando))
+            ablehnen("Die Zeile " + Zitat(zeile) + " wird nicht angenommen: " +
+                     (kommando.empty() ? std::string("Ihr fehlt der Befehl.")
+                                       : "Den Befehl \"" + kommando + "\" gibt es nicht."));
         const bool aendernd = AendernderBefehl(kommando);
+        // While changes are refused no line before this one has changed anything.
+        if (aendernd)
+            m_manager.AenderungPruefen();
         TStrings liste = Zeilen(item.text);
         const TStrings vorher = liste;
         const bool angenommen =
@@ -298,9 +326,7 @@ void TCustomDDEServerTopic::Execute(std::string_view text)
             Setzen(*item.value, "Die Zeile " + Zitat(zeile) + " bleibt ausgeführt.",
                    [&] { item.value->ExecuteCommand(kommando, parameter, liste); });
         if (aendernd && !angenommen)
-            throw EDDEError(
-                MitGrund("Die Zeile " + Zitat(zeile) + " wird nicht angenommen.", item.value) +
-                (zeilen.size() > 1 ? " Die Zeilen davor sind ausgeführt, die danach nicht." : ""));
+            ablehnen(MitGrund("Die Zeile " + Zitat(zeile) + " wird nicht angenommen.", item.value));
         if (aendernd)
             geaendert = item.value;
         // A command that writes the list ("GETLIST") makes it the item's text; a command that
@@ -378,6 +404,17 @@ TValueDDEServerTopic* TMVCDDEManager::FindTopic(std::string_view name) const
         return GleicherName(topic->Name(), name);
     });
     return it == m_topics.end() ? nullptr : it->get();
+}
+
+void TMVCDDEManager::AenderungenAblehnen(std::string grund)
+{
+    m_ablehnung = std::move(grund);
+}
+
+void TMVCDDEManager::AenderungPruefen() const
+{
+    if (!m_ablehnung.empty())
+        throw EDDEError(m_ablehnung);
 }
 
 void TMVCDDEManager::BeginBusy()

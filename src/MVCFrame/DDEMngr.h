@@ -70,10 +70,11 @@ public:
     // A text taken whose calculation then fails is an EDDEError too: its message says that the
     // value stays taken.
     void Poke(std::string_view item, std::string_view text);
-    // Value commands, one per line: "COMMAND NAME=PARAMETER". Lines that name no value are
-    // ignored. The first line whose value refuses its change ("SET", "CLEAR", "DELETE") ends
-    // the string with an EDDEError naming it; the lines before it stay done. A calculation that
-    // fails after the lines is reported as by Poke.
+    // Value commands, one per line: "COMMAND NAME=PARAMETER" ("SET", "CLEAR", "DELETE",
+    // "GETLIST"). Lines that name no value are ignored. The first line that names a value with
+    // another or no command word, or whose value refuses its change, ends the string with an
+    // EDDEError naming it; the lines before it stay done. A calculation that fails after the
+    // lines is reported as by Poke.
     void Execute(std::string_view lines);
 
 protected:
@@ -134,6 +135,10 @@ public:
 
     // Publishes the data set as a topic named like it; a data set published already is ignored.
     void RegisterTopic(TDaten& daten);
+    // From now on every poke and every changing command is refused with `grund` (the program
+    // is ending: a change taken now would never reach its settings file); requests are still
+    // answered.
+    void AenderungenAblehnen(std::string grund);
     bool HasConnections() const { return m_connections > 0; }
     int ConnectionCount() const { return m_connections; }
     int BusyCount() const { return m_busy; }
@@ -168,11 +173,14 @@ private:
     void Nachreichen() noexcept;
     void DatenUnregistered(TDaten* daten);
     void TopicsNeuSchreiben();
+    // EDDEError with the reason while changes are refused.
+    void AenderungPruefen() const;
     void Connected(TCustomDDEServerTopic& topic);
     void Disconnected(TCustomDDEServerTopic& topic);
 
     int m_connections = 0;
     int m_busy = 0;
+    std::string m_ablehnung;
     std::vector<TDaten*> m_daten;
     std::vector<std::unique_ptr<TValueDDEServerTopic>> m_topics;
     std::unique_ptr<TServerTopicDaten> m_system;

@@ -1,5 +1,6 @@
 #include "Platform/DBusVerbindung.h"
 
+#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -7,6 +8,13 @@
 #include <dbus/dbus.h>
 
 #include <utility>
+
+namespace {
+
+// The last part of the second the program's end may wait for the bus (DDEServer.cpp).
+constexpr int kSendenMs = 300;
+
+} // namespace
 
 // The library's callbacks: each watch or timeout carries the Qt object that serves it.
 struct TDBusRueckrufe {
@@ -158,12 +166,24 @@ TDBusVerbindung::~TDBusVerbindung()
     if (!m_verbindung)
         return;
     dbus_connection_set_dispatch_status_function(m_verbindung, nullptr, nullptr, nullptr);
-    dbus_connection_flush(m_verbindung);
+    Senden(kSendenMs);
     dbus_connection_close(m_verbindung);
     dbus_connection_set_watch_functions(m_verbindung, nullptr, nullptr, nullptr, nullptr, nullptr);
     dbus_connection_set_timeout_functions(m_verbindung, nullptr, nullptr, nullptr, nullptr,
                                           nullptr);
     dbus_connection_unref(m_verbindung);
+}
+
+bool TDBusVerbindung::Senden(int ms)
+{
+    if (!m_verbindung)
+        return true;
+    // The library's own flush would wait for good on a bus that does not read.
+    const QDeadlineTimer frist(ms);
+    while (dbus_connection_get_is_connected(m_verbindung) &&
+           dbus_connection_has_messages_to_send(m_verbindung) && !frist.hasExpired())
+        dbus_connection_read_write(m_verbindung, static_cast<int>(frist.remainingTime()));
+    return !dbus_connection_has_messages_to_send(m_verbindung);
 }
 
 void TDBusVerbindung::DispatchPlanen()

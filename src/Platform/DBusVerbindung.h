@@ -18,12 +18,14 @@ class TDBusVerbindung : public QObject {
 public:
     // Without a session bus, Handle() is null.
     explicit TDBusVerbindung(QObject* parent = nullptr);
-    // Sends what is still queued, then closes the connection.
+    // Sends what is still queued (for 0,3 seconds at most), then closes the connection.
     ~TDBusVerbindung() override;
     TDBusVerbindung(const TDBusVerbindung&) = delete;
     TDBusVerbindung& operator=(const TDBusVerbindung&) = delete;
 
     DBusConnection* Handle() const { return m_verbindung; }
+    // Writes what is queued, without dispatching, for `ms` at most: true when all went out.
+    bool Senden(int ms);
 
 private:
     friend struct TDBusRueckrufe;

@@ -59,6 +59,11 @@ constexpr const char* kBusSchnittstellen =
     "    </method>\n"
     "  </interface>\n";
 
+// The second the end may wait for the bus: what is queued is sent, the name released, and the
+// connection sends what is left (DBusVerbindung.cpp).
+constexpr int kSendenMs = 300;
+constexpr int kFreigabeMs = 400;
+
 bool Gleich(const char* a, const char* b)
 {
     return a && std::strcmp(a, b) == 0;
@@ -98,6 +103,15 @@ struct TDDEBusRueckrufe {
 
     static DBusHandlerResult Filter(DBusConnection*, DBusMessage* nachricht, void* daten)
     {
+        // The library's own word that the connection is gone (the bus daemon ended or hung up).
+        if (dbus_message_is_signal(nachricht, DBUS_INTERFACE_LOCAL, "Disconnected") &&
+            dbus_message_has_path(nachricht, DBUS_PATH_LOCAL)) {
+            try {
+                static_cast<TDDEServer*>(daten)->BusVerloren();
+            } catch (...) {
+            }
+            return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
+        }
         if (dbus_message_get_type(nachricht) == DBUS_MESSAGE_TYPE_SIGNAL &&
             dbus_message_has_sender(nachricht, DBUS_SERVICE_DBUS)) {
             try {
@@ -148,9 +162,24 @@ void TDDEServer::Signal(DBusMessage* signal)
         ClientGegangen(name);
 }
 
+void TDDEServer::BusVerloren()
+{
+    if (m_verloren)
+        return;
+    m_verloren = true;
+    // Nothing more goes to the bus: no rules for callers, no signals.
+    m_aktiv = false;
+    m_topicHinzu.Disconnect();
+    m_topicWeg.Disconnect();
+    m_itemGeaendert.Disconnect();
+    while (!m_gespraeche.empty())
+        Schliessen(m_gespraeche.begin()->first);
+    m_manager.OnHinweis(kBusVerloren);
+}
+
 void TDDEServer::Veroeffentlichen()
 {
-    if (m_aktiv)
+    if (m_aktiv || m_verloren)
         return;
     m_aktiv = true;
     // Every other path: "/" lists the topics, the rest is no object.
@@ -184,11 +213,25 @@ TDDEServer::~TDDEServer()
         dbus_connection_unregister_object_path(bus, "/");
     dbus_connection_remove_filter(bus, &TDDEBusRueckrufe::Filter, this);
     // Also leaves the queue of a program still waiting for the name. Waited for, so that the
-    // next server asking for the name finds it free.
-    DBusError fehler;
-    dbus_error_init(&fehler);
-    dbus_bus_release_name(bus, kDDEService, &fehler);
-    dbus_error_free(&fehler);
+    // next server asking for the name finds it free, but not for long: a bus that does not
+    // read or answer must not hold up the end (closing the connection then releases the name).
+    // The library writes everything queued before it waits for a reply, without a limit.
+    if (m_verloren || !m_bus.Senden(kSendenMs))
+        return;
+    DBusMessage* freigeben = dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS,
+                                                          DBUS_INTERFACE_DBUS, "ReleaseName");
+    const char* name = kDDEService;
+    if (!freigeben)
+        return;
+    if (dbus_message_append_args(freigeben, DBUS_TYPE_STRING, &name, DBUS_TYPE_INVALID)) {
+        DBusError fehler;
+        dbus_error_init(&fehler);
+        if (DBusMessage* antwort = dbus_connection_send_with_reply_and_block(
+                bus, freigeben, kFreigabeMs, &fehler))
+            dbus_message_unref(antwort);
+        dbus_error_free(&fehler);
+    }
+    dbus_message_unref(freigeben);
 }
 
 template <class F>

@@ -19,7 +19,10 @@
 // Names are exact on the bus, as its object paths are: "/lohn" is no topic and "lohnsteuer" no
 // item; Request, Poke, StartAdvise and StopAdvise refuse an unknown item alike.
 //
-// Without a session bus the server stays inactive and the program runs without it. While
+// Without a session bus the server stays inactive and the program runs without it. A bus lost
+// while it runs (the daemon ended) ends every conversation, and the manager's OnHinweis says
+// that automation is no longer available; the program runs on without it. The end never waits
+// for the bus longer than a second. While
 // another program owns the name, the server waits in the bus's queue for it, inactive, and
 // publishes its topics once the bus hands the name over.
 //
@@ -53,6 +56,9 @@ struct TDDEItem;
 inline constexpr const char* kDDEService = "de.Tovar.Vantrl32";
 inline constexpr const char* kDDEInterface = "de.Tovar.Vantrl32.Topic";
 inline constexpr const char* kDDEFehler = "de.Tovar.Vantrl32.Error";
+inline constexpr const char* kBusVerloren =
+    "Die Verbindung zum Sitzungsbus ist verloren; die Automatisierung steht nicht mehr zur "
+    "Verfügung.";
 
 // The answer of one call: its text, or the message of the refusal.
 struct TDDEAntwort {
@@ -127,12 +133,15 @@ private:
     void Gerufen(DBusMessage* ruf);
     // A signal of the bus itself: the name handed over, a watched caller gone.
     void Signal(DBusMessage* signal);
+    // The connection is gone: the conversations end, the user is told.
+    void BusVerloren();
 
     TMVCDDEManager& m_manager;
     // First, so that it goes last: the conversations end before the connection does.
     TDBusVerbindung m_bus;
     bool m_filter = false; // there is a bus, and the server hears its signals
     bool m_aktiv = false;
+    bool m_verloren = false;
     std::map<TSchluessel, TGespraech> m_gespraeche;
     std::set<std::string, std::less<>> m_objekte; // the published topics
     TAenderungsSammler m_aenderungen;

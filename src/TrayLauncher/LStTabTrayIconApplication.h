@@ -43,6 +43,10 @@ inline const QString kKeinInfobereich = QStringLiteral(
     "nicht angezeigt werden. Das Symbol lässt sich in Vantrel unter \"Optionen...\", "
     "\"Allgemein\" mit \"Schnellstartsymbol anzeigen (Task-Leiste)\" abschalten.");
 
+// No display can be opened (none named, none answering, a screen it lacks): no icon either.
+inline const QString kKeinBildschirm = QStringLiteral(
+    "Es ist kein Bildschirm erreichbar, das Symbol von Vantrel 2026 kann nicht angezeigt werden.");
+
 // The autostart entry acts at login, not at a system start: the question says so.
 inline const QString kAutostartFrage = QStringLiteral("Symbol bei der nächsten Anmeldung laden?");
 

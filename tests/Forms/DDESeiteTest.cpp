@@ -3,13 +3,18 @@
 // frame with the settled values, and an advising client hears each settled change once.
 #include "Forms/HauptfensterTestSupport.h"
 
+#include "Lib/IniFile.h"
 #include "MVCFrame/DDEMngr.h"
 #include "Platform/DDEServer.h"
 #include "Support/Warten.h"
 
+#include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
 
+#include <filesystem>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -124,5 +129,85 @@ TEST_F(DDESeiteTest, APokeFloodEndsWithTheLastValuesOnThePageAndAtEachAdvisingCl
         kGeduldMs))
         << Feld("ebEntgelt").toStdString() << " " << Feld("ebNetto").toStdString();
 }
+
+// A client pokes rising amounts while the user closes the window: every poke answered as taken
+// is in the value the close saved, whether the save succeeds or fails (the box that says so
+// keeps the event loop turning, and the client goes on poking meanwhile).
+struct SchliessenFall {
+    const char* name;
+    bool speichernScheitert;
+};
+void PrintTo(const SchliessenFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+const SchliessenFall kSchliessen[] = {{"save_succeeds", false}, {"save_fails", true}};
+
+class DDESchliessenTest : public DDESeiteTest, public testing::WithParamInterface<SchliessenFall> {
+protected:
+    static qint64 Cent(QString text) { return text.remove('.').remove(',').toLongLong(); }
+    // Runs the event loop, which serves each call as it comes, until the client has ended.
+    static bool Beendet(QProcess& client)
+    {
+        QEventLoop schleife;
+        QObject::connect(&client, &QProcess::finished, &schleife, &QEventLoop::quit);
+        QTimer::singleShot(kGeduldMs, &schleife, &QEventLoop::quit);
+        if (client.state() != QProcess::NotRunning)
+            schleife.exec();
+        return client.state() == QProcess::NotRunning;
+    }
+};
+
+TEST_P(DDESchliessenTest, EveryPokeAnsweredAsTakenIsTheValueTheCloseSaves)
+{
+    const std::string datei = m_fenster->EinstellungsDatei();
+    // A folder where the file goes: the save fails.
+    if (GetParam().speichernScheitert)
+        std::filesystem::create_directories(datei);
+    constexpr qint64 kErster = 100000;
+    constexpr int kAnzahl = 1000;
+    QStringList pokes;
+    for (qint64 cent = kErster; cent < kErster + kAnzahl; ++cent)
+        pokes << QString("poke:LOHN/Entgelt=%1,%2")
+                     .arg(cent / 100)
+                     .arg(cent % 100, 2, 10, QChar('0'));
+    QProcess client;
+    client.start(VT_DDECLIENT, pokes);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Cent(Text(*d->Entgelt)) >= kErster + 20; }, kGeduldMs));
+    QStringList kaesten;
+    GuiHooks().fehler = [&](const QString& text) {
+        kaesten << text;
+        EXPECT_TRUE(Beendet(client));
+    };
+    const qint64 beimSchliessen = Cent(Text(*d->Entgelt));
+    m_fenster->close();
+    ASSERT_TRUE(Beendet(client));
+    const QString aus = QString::fromUtf8(client.readAllStandardOutput());
+    // Pokes come one after the other: the refused ones are the last.
+    const int abgelehnt = static_cast<int>(aus.count("error "));
+    EXPECT_EQ(aus.count("Vantrel 2026 wird beendet; der Wert wurde nicht übernommen."), abgelehnt)
+        << aus.toStdString();
+    ASSERT_GT(abgelehnt, 0) << "the client ended before the close";
+    EXPECT_EQ(kErster + kAnzahl - abgelehnt - 1, beimSchliessen);
+    EXPECT_EQ(Cent(Text(*d->Entgelt)), beimSchliessen);
+    // A failed save says in a sentence that the settings were not saved, and why.
+    for (const QString& kasten : kaesten)
+        EXPECT_TRUE(
+            kasten.startsWith("Die Einstellungen konnten nicht gespeichert werden, denn ") &&
+            kasten.contains("VANTRL32.INI") && kasten.endsWith('.'))
+            << kasten.toStdString();
+    EXPECT_EQ(kaesten.size(), GetParam().speichernScheitert ? 1 : 0)
+        << kaesten.join('\n').toStdString();
+    if (!GetParam().speichernScheitert) {
+        const std::string gespeichert =
+            TIniFile(datei).ReadString("Entgeltabrechnung", "Entgelt", "");
+        EXPECT_EQ(Cent(QString::fromStdString(gespeichert)), beimSchliessen) << gespeichert;
+    }
+    // Requests are still answered.
+    EXPECT_TRUE(server->Request(kCaller, "LOHN", "Entgelt").ok);
+}
+INSTANTIATE_TEST_SUITE_P(Forms, DDESchliessenTest, testing::ValuesIn(kSchliessen),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -1,12 +1,20 @@
 // The main window's settings file: where it lies and what a close costs.
 #include "Forms/MainForm.h"
 
+#include "Engine/Abrechnung/LohnBerechnung.h"
+#include "Engine/Abrechnung/LohnDaten.h"
+#include "Engine/Einkommensteuer/EStBerechnung.h"
+#include "Engine/Einkommensteuer/EStDaten.h"
 #include "Gui/GuiTestSupport.h"
 #include "Lib/IniFile.h"
 #include "Support/FileLayerFake.h"
 #include "Support/OptionenUmgebung.h"
 
+#include <QLabel>
+
 #include <fstream>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
 
@@ -84,5 +92,58 @@ TEST_F(EinstellungsDateiTest, ClosingWithA15MBFileReadsAndWritesItOnce)
     EXPECT_EQ(ini.ReadString("MainForm", "Version", ""), "5.01");
     EXPECT_EQ(ini.ReadString("Fall99", "Schluessel199", ""), "Wert 199");
 }
+
+// Two programs on one home: the one that closes last keeps what the first saved, and where both
+// changed the same value the later one wins and its status line says so.
+struct ZweiFall {
+    const char* name;
+    const char* entgeltZweites; // nullptr: the second leaves the gross pay alone
+    const char* gespeichert;
+    bool gemeldet;
+};
+
+void PrintTo(const ZweiFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+const ZweiFall kZwei[] = {
+    {"each_keeps_its_own_input", nullptr, "4.444,00", false},
+    {"both_changed_the_same_value_the_later_wins", "5555,00", "5.555,00", true},
+};
+
+class ZweiProgrammeTest : public EinstellungsDateiTest,
+                          public testing::WithParamInterface<ZweiFall> {
+protected:
+    std::unique_ptr<TMainForm> Programm(const std::string& daten)
+    {
+        auto fenster = std::make_unique<TMainForm>(daten);
+        fenster->init();
+        fenster->NachDemErzeugen("");
+        return fenster;
+    }
+};
+
+TEST_P(ZweiProgrammeTest, TheLastSaveKeepsWhatTheOtherSaved)
+{
+    const ZweiFall& f = GetParam();
+    const std::string daten = m_xdg.Ordner("daten") + "/";
+    auto erstes = Programm(daten);
+    auto zweites = Programm(daten);
+    erstes->Lohn().LohnDatenOf().Entgelt->SetAsString("4444,00");
+    erstes->close();
+    zweites->ESt().EStDaten().ZVE().SetAsString("55555");
+    if (f.entgeltZweites)
+        zweites->Lohn().LohnDatenOf().Entgelt->SetAsString(f.entgeltZweites);
+    zweites->close();
+    const TIniFile ini(daten + "VANTRL32.INI");
+    EXPECT_EQ(ini.ReadString("Entgeltabrechnung", "Entgelt", ""), f.gespeichert);
+    EXPECT_EQ(ini.ReadString("Einkommensteuer", "ZVE", ""), "55.555,00");
+    EXPECT_EQ(zweites->StatusBar()->text().contains("Ein anderes Programm"), f.gemeldet)
+        << zweites->StatusBar()->text().toStdString();
+    EXPECT_TRUE(m_fehler.isEmpty()) << m_fehler.join('\n').toStdString();
+}
+INSTANTIATE_TEST_SUITE_P(Forms, ZweiProgrammeTest, testing::ValuesIn(kZwei),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -5,10 +5,13 @@
 #include "Forms/ProgrammStart.h"
 #include "Forms/Start/Titel.h"
 
+#include "Engine/Abrechnung/LohnBerechnung.h"
+#include "Engine/Abrechnung/LohnDaten.h"
 #include "Gui/GuiTestSupport.h"
 #include "Gui/Tabelle.h"
 #include "Gui/XoApp.h"
 #include "Gui/XoTimer.h"
+#include "Lib/IniFile.h"
 #include "Lib/InstChck.h"
 #include "Lib/MVCApp.h"
 #include "MVCFrame/DDEMngr.h"
@@ -18,6 +21,7 @@
 #include "Support/OptionenUmgebung.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <filesystem>
@@ -27,7 +31,9 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,8 +57,9 @@ protected:
     }
 
     // Runs the program; once its main window is shown, `imLauf` runs and the user closes the
-    // windows, the title window first if it is still up.
-    int Laufen(std::function<void()> imLauf = {})
+    // windows, the title window first if it is still up (unless `schliessen` is false: then
+    // `imLauf` ends the program).
+    int Laufen(std::function<void()> imLauf = {}, bool schliessen = true)
     {
         QTimer benutzer;
         benutzer.setInterval(20);
@@ -63,6 +70,8 @@ protected:
             benutzer.stop();
             if (imLauf)
                 imLauf();
+            if (!schliessen)
+                return;
             if (TFoTitel* titel = TFoTitel::Titelfenster())
                 titel->close();
             haupt->close();
@@ -153,6 +162,49 @@ TEST_F(ProgrammLaufTest, AStartWithStoredSettingsReadsEachSettingsFileOnce)
     EXPECT_GE(einstellungen, 3);
     EXPECT_TRUE(m_fehler.isEmpty()) << m_fehler.join('\n').toStdString();
 }
+
+// The end of a session: the program ends as on "Beenden" and saves what the close saves, also
+// with a message box open, which is cancelled.
+struct SignalFall {
+    const char* name;
+    int signal;
+    bool kastenOffen;
+};
+const SignalFall kSignale[] = {
+    {"sigterm", SIGTERM, false},
+    {"sighup", SIGHUP, false},
+    {"sigterm_with_a_box_open", SIGTERM, true},
+};
+
+class SignalTest : public ProgrammLaufTest, public testing::WithParamInterface<SignalFall> {};
+
+TEST_P(SignalTest, EndsTheProgramAndSavesTheInput)
+{
+    const SignalFall& f = GetParam();
+    // A box really waits for its answer, as a user's would.
+    GuiHooks().fehler = [](const QString& text) {
+        QMessageBox kasten(QMessageBox::Critical, "Vantrel 2026", text, QMessageBox::Ok);
+        kasten.exec();
+    };
+    bool kastenGezeigt = false;
+    EXPECT_EQ(Laufen(
+                  [&] {
+                      Hauptfenster()->Lohn().LohnDatenOf().Entgelt->SetAsString("4321,00");
+                      QTimer::singleShot(0, [&] { ::kill(::getpid(), f.signal); });
+                      if (f.kastenOffen) {
+                          kastenGezeigt = true;
+                          ShowFehler("Ein Kasten wartet.");
+                      }
+                  },
+                  false),
+              0);
+    EXPECT_EQ(Hauptfenster(), nullptr);
+    EXPECT_EQ(kastenGezeigt, f.kastenOffen);
+    const TIniFile ini(m_umgebung.Xdg().Data() + "Tovar/XoLStTab/VANTRL32.INI");
+    EXPECT_EQ(ini.ReadString("Entgeltabrechnung", "Entgelt", ""), "4.321,00");
+}
+INSTANTIATE_TEST_SUITE_P(Forms, SignalTest, testing::ValuesIn(kSignale),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 enum class Datei { Fenster, Benutzer, Gemeinsam, Pfade };
 enum class Stoerung { ZuGross, Schleife, Fifo, NullGeraet, OrdnerIstDatei };

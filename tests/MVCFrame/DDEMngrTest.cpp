@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -181,8 +182,13 @@ const ExecuteFall kExecutes[] = {
     {"getlist_fills_the_item", "GETLIST Rhythmus", "Rhythmus", "Tag\r\nWoche\r\nMonat\r\nNie"},
     {"clear", "CLEAR Text", "Text", ""},
     {"several_lines_in_order", "SET Text=1\r\nSET Text=2\nSET Text=3", "Text", "3"},
-    {"no_blank_no_command", "Text=x", "Text", "Vorgabe"},
+    {"no_blank_no_command", "Text=x", "Text", "Vorgabe", true},
+    {"blanks_around_equals_no_command", "Text = x", "Text", "Vorgabe", true},
+    {"unknown_command", "SETZE Text=x", "Text", "Vorgabe", true},
+    {"unknown_command_stops_the_lines_after_it", "SET Text=1\nSETZE Text=2\nSET Text=3", "Text",
+     "1", true},
     {"unknown_name_ignored", "SET Unbekannt=1\r\nSET Jahr=2024", "Jahr", "2024"},
+    {"line_naming_no_value_ignored", "SETZE Unbekannt=1\nHallo\nSET Jahr=2024", "Jahr", "2024"},
     {"read_only_refuses_set", "SET Ergebnis=x", "Ergebnis", "fest", true},
 };
 class DDEExecuteTest : public DDEMngrTest, public testing::WithParamInterface<ExecuteFall> {};
@@ -190,9 +196,15 @@ class DDEExecuteTest : public DDEMngrTest, public testing::WithParamInterface<Ex
 TEST_P(DDEExecuteTest, LinesRunValueCommands)
 {
     const ExecuteFall& f = GetParam();
-    if (f.abgelehnt)
-        EXPECT_THROW(topic->Execute(f.zeilen), EDDEError) << f.zeilen;
-    else
+    if (f.abgelehnt) {
+        try {
+            topic->Execute(f.zeilen);
+            ADD_FAILURE() << "taken: " << f.zeilen;
+        } catch (const EDDEError& e) {
+            EXPECT_NE(std::string(e.what()).find("wird nicht angenommen"), std::string::npos)
+                << e.what();
+        }
+    } else
         EXPECT_NO_THROW(topic->Execute(f.zeilen)) << f.zeilen;
     EXPECT_EQ(Text(f.item), f.erwartet) << f.zeilen;
     EXPECT_EQ(MVCDDEManager().BusyCount(), 0);
@@ -215,6 +227,28 @@ TEST_F(DDEMngrTest, StatusIsBusyWhileAPokeRunsAndReadyAfterwards)
     topic->Poke("Text", "z");
     EXPECT_EQ(log, (std::vector<std::string>{"System.Status=Busy", "TEST.Text=z",
                                              "System.Status=Ready"}));
+}
+
+// While the program ends, a change would be taken after the settings were saved and be lost.
+TEST_F(DDEMngrTest, RefusedChangesLeaveValuesAsTheyAreAndRequestsAreStillAnswered)
+{
+    const std::string grund = "Das Programm wird beendet; der Wert wurde nicht übernommen.";
+    MVCDDEManager().AenderungenAblehnen(grund);
+    const auto meldung = [](const std::function<void()>& aufruf) {
+        try {
+            aufruf();
+        } catch (const EDDEError& e) {
+            return std::string(e.what());
+        }
+        return std::string("taken");
+    };
+    EXPECT_EQ(meldung([&] { topic->Poke("Text", "x"); }), grund);
+    EXPECT_EQ(meldung([&] { topic->Execute("SET Text=x"); }), grund);
+    EXPECT_EQ(meldung([&] { topic->Execute("CLEAR Text"); }), grund);
+    EXPECT_EQ(meldung([&] { topic->Execute("GETLIST Rhythmus"); }), "taken");
+    EXPECT_EQ(topic->Request("Text"), "Vorgabe");
+    EXPECT_EQ(daten->text->GetAsString(), "Vorgabe");
+    EXPECT_EQ(MVCDDEManager().BusyCount(), 0);
 }
 
 TEST_F(DDEMngrTest, AFailingValueRestoresTheBusyState)

@@ -1,6 +1,7 @@
 // The programs themselves, run offscreen under a temporary home: the real VtrlTray, and the test
 // driver (the same program block with message boxes that print) where the user has to act.
 #include "Support/TempXdg.h"
+#include "Support/XServer.h"
 #include "TrayTestSupport.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -226,13 +228,17 @@ namespace {
 struct OhneBildschirmFall {
     const char* name;
     const char* plattform; // QT_QPA_PLATFORM; nullptr: none
-    const char* display;   // DISPLAY; nullptr: none
+    const char* display;   // DISPLAY; nullptr: none; "@" stands for the test's own X server
+    const char* wayland;   // WAYLAND_DISPLAY; nullptr: none
+    const QString& meldung;
 };
 
 const OhneBildschirmFall kOhneBildschirm[] = {
-    {"display_without_x_server", nullptr, ":999"},
+    {"display_without_x_server", nullptr, ":999", nullptr, kKeinBildschirm},
+    {"x_server_without_the_screen_named", nullptr, "@.5", nullptr, kKeinBildschirm},
+    {"wayland_name_without_socket", nullptr, nullptr, "wayland-9", kKeinBildschirm},
     // Offscreen has no notification area: the launcher gives up after its wait.
-    {"offscreen", "offscreen", nullptr},
+    {"offscreen", "offscreen", nullptr, nullptr, kKeinInfobereich},
 };
 
 class VtrlTrayOhneBildschirm : public VtrlTrayProzess,
@@ -243,17 +249,27 @@ class VtrlTrayOhneBildschirm : public VtrlTrayProzess,
 // No box that nobody could close: the line on stderr and exit code 1.
 TEST_P(VtrlTrayOhneBildschirm, EndsWithOneAndSaysWhyOnStderr)
 {
+    const OhneBildschirmFall& f = GetParam();
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         umgebung.remove(name);
-    if (GetParam().plattform)
-        umgebung.insert("QT_QPA_PLATFORM", GetParam().plattform);
-    if (GetParam().display)
-        umgebung.insert("DISPLAY", GetParam().display);
+    std::optional<TXServer> xServer;
+    QString display = f.display ? QString(f.display) : QString();
+    if (display.startsWith('@')) {
+        xServer.emplace();
+        ASSERT_FALSE(xServer->Display().isEmpty()) << "Xvfb did not start";
+        display.replace('@', xServer->Display());
+    }
+    if (f.plattform)
+        umgebung.insert("QT_QPA_PLATFORM", f.plattform);
+    if (!display.isEmpty())
+        umgebung.insert("DISPLAY", display);
+    if (f.wayland)
+        umgebung.insert("WAYLAND_DISPLAY", f.wayland);
     QProcess& launcher = Starten(kProgramm, {}, umgebung);
     EXPECT_EQ(ExitCode(launcher), 1);
-    EXPECT_TRUE(QString::fromUtf8(launcher.readAllStandardError())
-                    .contains("VtrlTray: " + kKeinInfobereich + "\n"));
+    const QString fehler = QString::fromUtf8(launcher.readAllStandardError());
+    EXPECT_TRUE(fehler.contains("VtrlTray: " + f.meldung + "\n")) << fehler.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(VtrlTray, VtrlTrayOhneBildschirm, testing::ValuesIn(kOhneBildschirm),

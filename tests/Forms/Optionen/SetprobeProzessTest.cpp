@@ -4,13 +4,16 @@
 #include "Support/DateiBestand.h"
 #include "Support/TempXdg.h"
 #include "Support/Warten.h"
+#include "Support/XServer.h"
 
 #include <QProcess>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <sys/resource.h>
@@ -40,7 +43,10 @@ struct Fall {
     const char* fehler;              // a text on stderr, or nullptr
     bool unveraendert;               // every file stays as it was
     std::vector<std::string> danach; // the keys of the rates section afterwards
-    const char* display = nullptr;   // with ohneDisplay: a DISPLAY on which no X server answers
+    // With ohneDisplay: a DISPLAY that cannot be opened ("@" stands for the test's own X
+    // server), a WAYLAND_DISPLAY without a compositor.
+    const char* display = nullptr;
+    const char* wayland = nullptr;
 };
 
 void PrintTo(const Fall& fall, std::ostream* os)
@@ -66,6 +72,12 @@ const Fall kFaelle[] = {
      ":999"},
     {"question_unreachable_display", true, kFrage, Stoerung::Keine, 2, kOhneBildschirm, true,
      {"AbDatum", "RVSatzAb"}, ":999"},
+    {"nothing_due_x_server_without_the_screen_named", true, nullptr, Stoerung::Keine, 0, nullptr,
+     true, {}, "@.5"},
+    {"question_x_server_without_the_screen_named", true, kFrage, Stoerung::Keine, 2,
+     kOhneBildschirm, true, {"AbDatum", "RVSatzAb"}, "@.5"},
+    {"question_wayland_name_without_socket", true, kFrage, Stoerung::Keine, 2, kOhneBildschirm,
+     true, {"AbDatum", "RVSatzAb"}, nullptr, "wayland-9"},
     {"save_fails",
      false,
      kNurAbWert,
@@ -117,8 +129,17 @@ TEST_P(SetprobeProzess, ExitCodeTellsTheInstallerWhetherTheCheckWasMade)
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
             umgebung.remove(name);
     }
-    if (fall.display)
-        umgebung.insert("DISPLAY", fall.display);
+    std::optional<TXServer> xServer;
+    QString display = fall.display ? QString(fall.display) : QString();
+    if (display.startsWith('@')) {
+        xServer.emplace();
+        ASSERT_FALSE(xServer->Display().isEmpty()) << "Xvfb did not start";
+        display.replace('@', xServer->Display());
+    }
+    if (!display.isEmpty())
+        umgebung.insert("DISPLAY", display);
+    if (fall.wayland)
+        umgebung.insert("WAYLAND_DISPLAY", fall.wayland);
     setprobe.setProcessEnvironment(umgebung);
     if (fall.stoerung == Stoerung::SpeichernScheitert) {
         setprobe.setChildProcessModifier([] {
@@ -148,3 +169,31 @@ TEST_P(SetprobeProzess, ExitCodeTellsTheInstallerWhetherTheCheckWasMade)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, SetprobeProzess, testing::ValuesIn(kFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The screen goes away while Setprobe asks: its own exit code 3 and a line, the values as stored.
+TEST(SetprobeBildschirm, ScreenLostWhileAskingEndsWithThree)
+{
+    TTempXdg xdg;
+    xdg.Schreibe(kGemeinsam, kFrage);
+    const auto vorher = DateiBestand(xdg.Wurzel());
+    TXServer xServer;
+    ASSERT_FALSE(xServer.Display().isEmpty()) << "Xvfb did not start";
+    QProcess setprobe;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"})
+        umgebung.remove(name);
+    umgebung.insert("DISPLAY", xServer.Display());
+    setprobe.setProcessEnvironment(umgebung);
+    setprobe.start(kProgramm, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return xServer.FensterSichtbar(); }, kGeduldMs))
+        << setprobe.readAllStandardError().toStdString();
+    xServer.Beenden();
+    ASSERT_TRUE(setprobe.waitForFinished(kGeduldMs));
+    const std::string fehler = setprobe.readAllStandardError().toStdString();
+    EXPECT_EQ(setprobe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(setprobe.exitCode(), 3) << fehler;
+    EXPECT_NE(fehler.find("Setprobe: Der Bildschirm ist während der Frage verloren gegangen."),
+              std::string::npos)
+        << fehler;
+    EXPECT_EQ(DateiBestand(xdg.Wurzel()), vorher) << "no file created or changed";
+}
