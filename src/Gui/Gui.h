@@ -5,6 +5,7 @@
 //   BergForm.h     TBerechnungForm, TBerechnungDialog: forms bound to a calculation; TBindung
 //   BetragEdit.h   TBetrag, the amount edit
 //   FrmLib.h       placing windows, enabling controls, fonts and waiting (free routines)
+//   Hinweise.h     TMenueHinweise and the status-line hints of menu items
 //   MVCListe.h     TMVCListBox, TMVCComboBox: the value-bound lists
 //   MyControls.h   TMyLabel, TMyButton: label and button with the program's defaults
 //   TrayIcon.h     TRxTrayIcon, the icon in the notification area

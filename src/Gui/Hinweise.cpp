@@ -1,7 +1,6 @@
 #include "Gui/Hinweise.h"
 
 #include "Gui/GuiHooks.h"
-#include "Gui/XoForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +15,8 @@ namespace {
 
 constexpr const char* kHinweis = "verfuegbarHinweis";
 constexpr const char* kBeobachtet = "menueHinweise";
+
+QWidget* g_statuszeilenFenster = nullptr;
 
 } // namespace
 
@@ -34,13 +35,12 @@ void SetItemVerfuegbar(QAction& item, bool verfuegbar, const QString& grund)
 
 bool StatuszeileZeigen(const QString& text)
 {
-    TXoForm* haupt = TXoForm::MainForm();
-    if (!haupt)
+    if (!g_statuszeilenFenster)
         return false;
     // The main window accepts the tip while its status line is shown.
     QStatusTipEvent tip(text);
     tip.ignore();
-    QCoreApplication::sendEvent(haupt, &tip);
+    QCoreApplication::sendEvent(g_statuszeilenFenster, &tip);
     return tip.isAccepted();
 }
 
@@ -48,6 +48,13 @@ void EingabeAbgelehnt(const QString& grund)
 {
     if (!StatuszeileZeigen(grund))
         ShowFehler(grund);
+}
+
+void SetStatuszeilenFenster(QWidget* fenster)
+{
+    g_statuszeilenFenster = fenster;
+    if (fenster)
+        TMenueHinweise::Einschalten();
 }
 
 void TMenueHinweise::Einschalten()

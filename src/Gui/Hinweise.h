@@ -8,6 +8,7 @@
 
 class QAction;
 class QMenu;
+class QWidget;
 
 // A disabled item's hint: "Dieser Befehl ist nicht verfügbar, weil " + `grund`.
 QString NichtVerfuegbar(const QString& grund);
@@ -20,6 +21,10 @@ bool StatuszeileZeigen(const QString& text);
 // Tells why an entry was refused: in the status line beside the field, or in a message box when
 // no status line is shown, so that a refusal is never silent.
 void EingabeAbgelehnt(const QString& grund);
+// The window whose status line shows the hints (nullptr: none). The form framework names its main
+// window here, so that this file needs no form class; from the first window on, every menu's
+// hints reach it.
+void SetStatuszeilenFenster(QWidget* fenster);
 
 // Watches the menus of the whole program (an event filter of the application); installed once.
 class TMenueHinweise : public QObject {

@@ -56,7 +56,7 @@ TXoForm::~TXoForm()
     auto& formulare = Formulare();
     formulare.erase(std::remove(formulare.begin(), formulare.end(), this), formulare.end());
     if (g_mainForm == this)
-        g_mainForm = nullptr;
+        SetMainForm(nullptr);
 }
 
 void SendToAllForms(const std::function<void(TXoForm&)>& deliver)
@@ -78,9 +78,8 @@ TXoForm* TXoForm::MainForm()
 void TXoForm::SetMainForm(TXoForm* form)
 {
     g_mainForm = form;
-    // The status line is the main window's: from now on every menu's hints reach it.
-    if (form)
-        TMenueHinweise::Einschalten();
+    // The status line is the main window's.
+    SetStatuszeilenFenster(form);
 }
 
 void TXoForm::init()

@@ -1,5 +1,6 @@
 #include "Options/OptionenPruefung.h"
 
+#include "Jahreswerte/Jahreswerte.h"
 #include "Lib/FileSystem.h"
 #include "Lib/IniFile.h"
 #include "Options/OptionenJahr.h"
@@ -11,7 +12,8 @@
 
 namespace {
 
-constexpr int kJahr = 2026;
+// The first of the options' years: the year the built-in values were published for.
+constexpr int kJahr = kErstesOptionenJahr;
 // Read for a missing "AbDatum": no month caption looks like this.
 constexpr const char* kFehlt = "NIX";
 

@@ -1,6 +1,6 @@
 #pragma once
-// The options check: compares the stored statutory options of 2026 with the built-in defaults
-// and puts them back.
+// The options check: compares the stored statutory options of the first options year (2026)
+// with the built-in defaults and puts them back.
 //
 //   TOptionsCheck                the check of one options group of 2026
 //   TOptionsBeitragssaetzeCheck  contribution rates ("Beitragssaetze2026")

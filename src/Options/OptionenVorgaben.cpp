@@ -1,5 +1,6 @@
 #include "Options/OptionenVorgaben.h"
 
+#include "Jahreswerte/Jahreswerte.h"
 #include "Lib/Exception.h"
 
 #include <algorithm>
@@ -8,42 +9,41 @@
 
 namespace {
 
-// 2026: child benefit 259 euro for every child (from January 2026).
+// Child benefit per month; the fourth child's amount holds for each further child.
 const TOptionenVorgabe kKindergeld[] = {
-    {"1_Ki", 0, 1, 259, 259}, {"2_Ki", 0, 1, 259, 259},    {"3_Ki", 0, 1, 259, 259},
-    {"4_Ki", 0, 1, 259, 259}, {"Weitere", 0, 1, 259, 259},
+    {"1_Ki", 0, 1, kKindergeld1}, {"2_Ki", 0, 1, kKindergeld2},    {"3_Ki", 0, 1, kKindergeld3},
+    {"4_Ki", 0, 1, kKindergeld4}, {"Weitere", 0, 1, kKindergeld4},
 };
 
-// 2026: one pension ceiling for west and east, 8,450 euro (miners' 10,400); health 5,812.50.
 const TOptionenVorgabe kBBG[] = {
-    {"BBG_RV_W", 0, 1, 8450, 8850},     {"BBG_RV_O", 0, 1, 8450, 8850},
-    {"BBG_RVKn_W", 0, 1, 10400, 10900}, {"BBG_RVKn_O", 0, 1, 10400, 10900},
-    {"BBG_KV", 2, 100, 581250, 611250},
+    {"BBG_RV_W", 0, 1, kBBGRVWest},   {"BBG_RV_O", 0, 1, kBBGRVOst},
+    {"BBG_RVKn_W", 0, 1, kBBGKnWest}, {"BBG_RVKn_O", 0, 1, kBBGKnOst},
+    {"BBG_KV", 2, 100, kBBGKVCent},
 };
 
-// 2026: pension 18.6, unemployment 2.6, care 3.6 (+0.6 childless), health 14.6 / 14.0 with an
-// average additional rate of 2.9; flat rates of marginal employment 13 / 15, households 5 / 5.
 const TOptionenVorgabe kBeitragssaetze[] = {
-    {"RVSatz", 1, 10, 186, 186},     {"AVSatz", 1, 10, 26, 26},
-    {"PVSatz", 2, 100, 360, 360},    {"PVSatzKinderlos", 2, 100, 60, 60},
-    {"KVSatzF", 1, 10, 140, 140},    {"KVSatzG", 1, 10, 146, 146},
-    {"KVSatzZB", 2, 100, 290, 290},  {"KVSatzPau", 1, 10, 130, 130},
-    {"RVSatzPau", 1, 10, 150, 150},  {"KVSatzPauPri", 1, 10, 50, 50},
-    {"RVSatzPauPri", 1, 10, 50, 50},
+    {"RVSatz", 1, 10, kRVSatz},
+    {"AVSatz", 1, 10, kAVSatz},
+    {"PVSatz", 2, 100, kPVSatz},
+    {"PVSatzKinderlos", 2, 100, kPVSatzKinderlos},
+    {"KVSatzF", 1, 10, kKVSatzF},
+    {"KVSatzG", 1, 10, kKVSatzG},
+    {"KVSatzZB", 2, 100, kKVSatzZB},
+    {"KVSatzPau", 1, 10, kKVSatzPau},
+    {"RVSatzPau", 1, 10, kRVSatzPau},
+    {"KVSatzPauPri", 1, 10, kKVSatzPauPri},
+    {"RVSatzPauPri", 1, 10, kRVSatzPauPri},
 };
 
-// The published average total rate of 2026: 18.6 + 2.6 + 14.6 + 2.9 + 3.6 = 42.3.
 const TOptionenVorgabe kGleitzone[] = {
-    {"GesamtSVSatz", 2, 100, 4230, 4230},
+    {"GesamtSVSatz", 2, 100, kGesamtSVSatz},
 };
 
-// Bremen charges 0.12 percent since 2025 (published by the Bremen finance authority) and exempts
-// pay up to the limit of marginal employment (603 euro in 2026, 633 in 2027); the limit is held
-// as the first cent assessed.
+// Bremen's exemption limit is held as the first cent assessed.
 const TOptionenVorgabe kKammern[] = {
-    {"BeitragssatzBr", 2, 100, 12, 12},
-    {"FreigrenzeBr", 2, 100, 60301, 63301},
-    {"BeitragssatzSL", 2, 100, 15, 15},
+    {"BeitragssatzBr", 2, 100, kKammerSatzBr},
+    {"FreigrenzeBr", 2, 100, kKammerFreigrenzeBrCent},
+    {"BeitragssatzSL", 2, 100, kKammerSatzSL},
 };
 
 // The rates by their number, the order in which the contribution calculation asks for them.
@@ -56,8 +56,8 @@ const char* const kSatzNamen[] = {"AVSatz",       "KVSatzF",   "KVSatzG",     "K
 double VorgabeWert(const TOptionenVorgabe& vorgabe, int jahr)
 {
     VT_ASSERT(jahr == kErstesOptionenJahr || jahr == kLetztesOptionenJahr,
-              "Vorgaben gibt es nur für 2026 und 2027");
-    const std::int32_t wert = jahr == kErstesOptionenJahr ? vorgabe.wert2026 : vorgabe.wert2027;
+              "Vorgaben gibt es nur für die Jahre der Optionen");
+    const std::int32_t wert = WertImMonat(vorgabe.tabelle, jahr, 1);
     return static_cast<double>(wert) / static_cast<double>(vorgabe.teiler);
 }
 

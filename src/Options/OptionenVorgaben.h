@@ -1,15 +1,15 @@
 #pragma once
-// Built-in defaults of the statutory options of the current years 2026 and 2027.
+// Built-in defaults of the statutory options of the options' two years (kErstesOptionenJahr and
+// kLetztesOptionenJahr, the last two of the statutory tables).
 //
 // Each option group creates its values from one of these lists, in list order; the name is the
-// INI key. A default is stored as a whole number in units of 1 / `teiler`, so that the figure in
-// the source is the published one without binary noise (a rate of 18.6 percent is 186 tenths).
+// INI key. A default is the row of its year in the statutory table, whose figures are whole
+// numbers in units of 1 / `teiler` (a rate of 18.6 percent is 186 tenths).
+#include "Jahreswerte/Jahreswerte.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
-
-inline constexpr int kErstesOptionenJahr = 2026;
-inline constexpr int kLetztesOptionenJahr = 2027;
 
 // The highest value an option takes (its lowest is 0): a rate is a percentage of pay; an amount
 // (ceiling, child benefit, exemption limit) is a month's euro amount, this limit far above any
@@ -21,15 +21,15 @@ inline constexpr double kMaxBetrag = 1000000.0;
 struct TOptionenVorgabe {
     const char* name;
     unsigned char dezimalen; // places of the value that holds it
-    std::int32_t teiler;     // the stored figures are in units of 1 / teiler
-    std::int32_t wert2026;
-    std::int32_t wert2027;
+    std::int32_t teiler;     // the table's figures are in units of 1 / teiler
+    std::span<const TJahresWert> tabelle;
 };
 
 // The highest value the option takes: kMaxBetrag for child benefit, ceilings and the exemption
 // limit, kMaxSatz for every rate.
 double VorgabeMaximum(const TOptionenVorgabe& vorgabe);
-// The default of `vorgabe` for 2026 or 2027 as a number.
+// The default of `vorgabe` for one of the options' years as a number: its table's value of
+// January of that year.
 double VorgabeWert(const TOptionenVorgabe& vorgabe, int jahr);
 
 // The entry named `name` in `liste`; an unknown name is a programming error.

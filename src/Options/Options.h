@@ -9,6 +9,7 @@
 //
 // Headers of this folder that name no class of their own:
 //   OptionenJahr.h      TOptionen...Daten: the statutory values of 2026 and 2027, a group each
+//   OptionenVorgaben.h  TOptionenVorgabe: the built-in defaults of the statutory options
 //   OptionenPruefung.h  TOptionsCheck: the options check of Setprobe
 #include "Lib/Singleton.h"
 #include "MVCFrame/BooleanValue.h"

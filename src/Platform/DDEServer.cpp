@@ -45,34 +45,6 @@ private:
 constexpr const char* kDoctype =
     "<!DOCTYPE node PUBLIC \"-//freedesktop//DTD D-BUS Object Introspection 1.0//EN\"\n"
     "\"http://www.freedesktop.org/standards/dbus/1.0/introspect.dtd\">\n<node>\n";
-constexpr const char* kTopicSchnittstelle =
-    "  <interface name=\"de.Tovar.Vantrl32.Topic\">\n"
-    "    <signal name=\"ItemChanged\">\n"
-    "      <arg name=\"item\" type=\"s\" direction=\"out\"/>\n"
-    "      <arg name=\"text\" type=\"s\" direction=\"out\"/>\n"
-    "    </signal>\n"
-    "    <method name=\"Connect\">\n"
-    "    </method>\n"
-    "    <method name=\"Disconnect\">\n"
-    "    </method>\n"
-    "    <method name=\"Request\">\n"
-    "      <arg type=\"s\" direction=\"out\"/>\n"
-    "      <arg name=\"item\" type=\"s\" direction=\"in\"/>\n"
-    "    </method>\n"
-    "    <method name=\"Poke\">\n"
-    "      <arg name=\"item\" type=\"s\" direction=\"in\"/>\n"
-    "      <arg name=\"text\" type=\"s\" direction=\"in\"/>\n"
-    "    </method>\n"
-    "    <method name=\"Execute\">\n"
-    "      <arg name=\"lines\" type=\"s\" direction=\"in\"/>\n"
-    "    </method>\n"
-    "    <method name=\"StartAdvise\">\n"
-    "      <arg name=\"item\" type=\"s\" direction=\"in\"/>\n"
-    "    </method>\n"
-    "    <method name=\"StopAdvise\">\n"
-    "      <arg name=\"item\" type=\"s\" direction=\"in\"/>\n"
-    "    </method>\n"
-    "  </interface>\n";
 // The library answers Peer itself.
 constexpr const char* kBusSchnittstellen =
     "  <interface name=\"org.freedesktop.DBus.Introspectable\">\n"
@@ -475,7 +447,7 @@ std::string TDDEServer::Beschreibung(std::string_view topic) const
         for (const std::string& name : m_objekte)
             xml += "  <node name=\"" + name + "\"/>\n";
     } else {
-        xml += kTopicSchnittstelle;
+        xml += DDETopicSchnittstelle(kDDEInterface);
         xml += kBusSchnittstellen;
     }
     return xml + "</node>\n";
@@ -483,17 +455,6 @@ std::string TDDEServer::Beschreibung(std::string_view topic) const
 
 void TDDEServer::Gerufen(DBusMessage* ruf)
 {
-    struct TEintrag {
-        const char* name;
-        const char* signatur;
-        TMethode methode;
-    };
-    static constexpr TEintrag kMethoden[] = {
-        {"Connect", "", TMethode::Connect},        {"Disconnect", "", TMethode::Disconnect},
-        {"Request", "s", TMethode::Request},       {"Poke", "ss", TMethode::Poke},
-        {"Execute", "s", TMethode::Execute},       {"StartAdvise", "s", TMethode::StartAdvise},
-        {"StopAdvise", "s", TMethode::StopAdvise},
-    };
     const char* pfad = dbus_message_get_path(ruf);
     const char* schnittstelle = dbus_message_get_interface(ruf);
     const char* methode = dbus_message_get_member(ruf);
@@ -512,9 +473,9 @@ void TDDEServer::Gerufen(DBusMessage* ruf)
             dbus_message_append_args(antwort, DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID);
     } else if (!topic.empty() && (!schnittstelle || Gleich(schnittstelle, kDDEInterface))) {
         const auto* eintrag =
-            std::find_if(std::begin(kMethoden), std::end(kMethoden),
-                         [&](const TEintrag& e) { return Gleich(methode, e.name); });
-        if (eintrag != std::end(kMethoden) && Gleich(signatur, eintrag->signatur)) {
+            std::find_if(std::begin(kDDEMethoden), std::end(kDDEMethoden),
+                         [&](const TDDEMethodenEintrag& e) { return Gleich(methode, e.name); });
+        if (eintrag != std::end(kDDEMethoden) && DDESignaturPasst(*eintrag, signatur)) {
             const char* args[2] = {"", ""};
             DBusMessageIter it;
             if (dbus_message_iter_init(ruf, &it)) {
@@ -533,7 +494,7 @@ void TDDEServer::Gerufen(DBusMessage* ruf)
                 antwort = dbus_message_new_error(ruf, kDDEFehler, wert);
             } else {
                 antwort = dbus_message_new_method_return(ruf);
-                if (antwort && eintrag->methode == TMethode::Request)
+                if (antwort && eintrag->antwortText)
                     dbus_message_append_args(antwort, DBUS_TYPE_STRING, &wert, DBUS_TYPE_INVALID);
             }
         } else {

@@ -34,6 +34,7 @@
 #include "Lib/Event.h"
 #include "Platform/AenderungsSammler.h"
 #include "Platform/DBusVerbindung.h"
+#include "Platform/DDESchnittstelle.h"
 
 #include <QObject>
 #include <QString>
@@ -88,7 +89,7 @@ public:
 private:
     friend struct TDDEBusRueckrufe;
 
-    enum class TMethode { Connect, Disconnect, Request, Poke, Execute, StartAdvise, StopAdvise };
+    using TMethode = TDDEMethode;
     // The answer as it goes on the bus: UTF-8.
     struct TErgebnis {
         bool ok = true;

@@ -2,7 +2,10 @@
 
 #include "Engine/Einkommensteuer/EStDaten.h"
 #include "Lib/Exception.h"
+#include "MVCFrame/BooleanValue.h"
 #include "MVCFrame/DoubleValue.h"
+#include "MVCFrame/IntegerLookup.h"
+#include "MVCFrame/StringValue.h"
 #include "Print/DruckAusgabe.h"
 #include "Print/DruckWerte.h"
 
@@ -10,27 +13,19 @@
 
 namespace {
 
-QString Anzeige(const TDaten& d, const char* name)
+bool NichtNull(const TValue& wert)
 {
-    return QString::fromStdString(DruckWert(d, name).GetDisplayText());
-}
-
-bool Aktiv(const TDaten& d, const char* name)
-{
-    return DruckWert(d, name).IsEnabled();
-}
-
-bool Ja(const TDaten& d, const char* name)
-{
-    return DruckWert(d, name).GetAsBoolean();
-}
-
-bool NichtNull(const TDaten& d, const char* name)
-{
-    const auto* zahl = dynamic_cast<const TDouble*>(&DruckWert(d, name));
+    const auto* zahl = dynamic_cast<const TDouble*>(&wert);
     if (!zahl)
-        throw Exception("Druck: \"" + std::string(name) + "\" ist kein Betrag.");
+        throw Exception("Druck: \"" + wert.Name() + "\" ist kein Betrag.");
     return zahl->GetValue() != 0;
+}
+
+// A value of the income-tax data set through its member, whatever the member's type.
+using TFeld = const TValue& (*)(const TEStDaten&);
+template <auto feld> const TValue& Feld(const TEStDaten& d)
+{
+    return (d.*feld)();
 }
 
 // When a line of the calculation is printed.
@@ -53,37 +48,46 @@ enum class TBedingung {
 struct TEStZeile {
     const char* papier;
     const char* text;
-    const char* wert;
+    TFeld wert;
     TBedingung bedingung;
 };
 
 const TEStZeile kZeilen[] = {
-    {"Gewerbesteuer-Messbetrag (§35):  ", nullptr, "GewStMessbetrag", TBedingung::NichtNull},
-    {"Gewerbesteuer (§35):  ", nullptr, "Gewerbesteuer", TBedingung::NichtNull},
-    {"Gewerbliche Einkünfte", nullptr, "GewerblEink", TBedingung::NichtNull},
-    {"Gewinneinkünfte (§32c):  ", nullptr, "GewinnEink", TBedingung::NichtNull},
-    {"Summe der Einkünfte:  ", nullptr, "SummeEink", TBedingung::Aktiv},
-    {"Sonstige Steuerermäßigungen (§35):  ", nullptr, "SonstStErm35", TBedingung::NichtNull},
-    {"Zu versteuerndes Einkommen:  ", nullptr, "ZVE", TBedingung::Immer},
-    {"Progressionseinkünfte:  ", nullptr, "ProgressEink", TBedingung::NichtNull},
-    {"Zusatztabelle anwenden:  ", nullptr, "KeineZTab", TBedingung::ZTab},
-    {"Steuerfreie Erwerbsbezüge:  ", nullptr, "Erwerbsbezuege", TBedingung::NichtNull},
-    {"Sonstige Steuern / Ermäßigungen:  ", nullptr, "SonstStErm", TBedingung::NichtNull},
+    {"Gewerbesteuer-Messbetrag (§35):  ", nullptr, &Feld<&TEStDaten::GewStMessbetrag>,
+     TBedingung::NichtNull},
+    {"Gewerbesteuer (§35):  ", nullptr, &Feld<&TEStDaten::Gewerbesteuer>, TBedingung::NichtNull},
+    {"Gewerbliche Einkünfte", nullptr, &Feld<&TEStDaten::GewerblEink>, TBedingung::NichtNull},
+    {"Gewinneinkünfte (§32c):  ", nullptr, &Feld<&TEStDaten::GewinnEink>, TBedingung::NichtNull},
+    {"Summe der Einkünfte:  ", nullptr, &Feld<&TEStDaten::SummeEink>, TBedingung::Aktiv},
+    {"Sonstige Steuerermäßigungen (§35):  ", nullptr, &Feld<&TEStDaten::SonstStErm35>,
+     TBedingung::NichtNull},
+    {"Zu versteuerndes Einkommen:  ", nullptr, &Feld<&TEStDaten::ZVE>, TBedingung::Immer},
+    {"Progressionseinkünfte:  ", nullptr, &Feld<&TEStDaten::ProgressEink>, TBedingung::NichtNull},
+    {"Zusatztabelle anwenden:  ", nullptr, &Feld<&TEStDaten::KeineZTab>, TBedingung::ZTab},
+    {"Steuerfreie Erwerbsbezüge:  ", nullptr, &Feld<&TEStDaten::Erwerbsbezuege>,
+     TBedingung::NichtNull},
+    {"Sonstige Steuern / Ermäßigungen:  ", nullptr, &Feld<&TEStDaten::SonstStErm>,
+     TBedingung::NichtNull},
     {"", nullptr, nullptr, TBedingung::Leer},
-    {"Einkommensteuer lt. Tabelle:  ", nullptr, "Einkommensteuer", TBedingung::Aktiv},
-    {"Progressions-Steuersatz:  ", "Progressionssteuersatz:  ", "ProgressSatz",
+    {"Einkommensteuer lt. Tabelle:  ", nullptr, &Feld<&TEStDaten::Einkommensteuer>,
+     TBedingung::Aktiv},
+    {"Progressions-Steuersatz:  ", "Progressionssteuersatz:  ", &Feld<&TEStDaten::ProgressSatz>,
      TBedingung::ProgressSatz},
-    {"Einkommensteuer (§32b EStG):  ", nullptr, "ProgressSteuer", TBedingung::Aktiv},
+    {"Einkommensteuer (§32b EStG):  ", nullptr, &Feld<&TEStDaten::ProgressSteuer>,
+     TBedingung::Aktiv},
     {"Ermäßigung bei Einkünften aus Gewerbebetrieb (§35):  ",
-     "Ermäßigung b.Eink.a.Gewerbebetrieb (§35):  ", "EB32c", TBedingung::Erm35},
+     "Ermäßigung b.Eink.a.Gewerbebetrieb (§35):  ", &Feld<&TEStDaten::EB32c>, TBedingung::Erm35},
     {"Entlastungsbetrag für gewerbliche Einkünfte (§32c):  ",
-     "Entlastungsbetrag f.gewerbl.Eink. (§32c):  ", "EB32c", TBedingung::Entl32c},
+     "Entlastungsbetrag f.gewerbl.Eink. (§32c):  ", &Feld<&TEStDaten::EB32c>, TBedingung::Entl32c},
     {"Entlastungsbetrag für Gewinneinkünfte (§32c):  ",
-     "Entlastungsbetr.f.Gewinneinkünfte (§32c):  ", "ErmBGewinnEink", TBedingung::NichtNull},
-    {"Milderung durch Zusatztabelle:  ", nullptr, "MilderungZTab", TBedingung::Aktiv},
+     "Entlastungsbetr.f.Gewinneinkünfte (§32c):  ", &Feld<&TEStDaten::ErmBGewinnEink>,
+     TBedingung::NichtNull},
+    {"Milderung durch Zusatztabelle:  ", nullptr, &Feld<&TEStDaten::MilderungZTab>,
+     TBedingung::Aktiv},
     {"", nullptr, nullptr, TBedingung::Leer},
-    {"Festzusetzende Einkommensteuer:   ", nullptr, "FestzusetzendeESt", TBedingung::Immer},
-    {"Solidaritätszuschlag:  ", nullptr, "SolZ", TBedingung::Aktiv},
+    {"Festzusetzende Einkommensteuer:   ", nullptr, &Feld<&TEStDaten::FestzusetzendeESt>,
+     TBedingung::Immer},
+    {"Solidaritätszuschlag:  ", nullptr, &Feld<&TEStDaten::SolZ>, TBedingung::Aktiv},
 };
 
 // A line as both forms write it: a label, and a value (none for a label-only or blank line).
@@ -93,43 +97,43 @@ struct TAusgabeZeile {
 };
 
 // The calculation's lines in order; `papier` chooses the printed labels and conditions.
-std::vector<TAusgabeZeile> Zeilen(const TDaten& d, bool papier)
+std::vector<TAusgabeZeile> Zeilen(const TEStDaten& d, bool papier)
 {
     std::vector<TAusgabeZeile> zeilen;
-    const bool gewerblich = NichtNull(d, "GewerblEink");
-    const bool messbetrag = Aktiv(d, "GewStMessbetrag");
+    const bool gewerblich = NichtNull(d.GewerblEink());
+    const bool messbetrag = d.GewStMessbetrag().IsEnabled();
     for (const TEStZeile& z : kZeilen) {
         const QString label = QString::fromUtf8(!papier && z.text ? z.text : z.papier);
         switch (z.bedingung) {
         case TBedingung::Immer:
-            zeilen.push_back({label, Anzeige(d, z.wert)});
+            zeilen.push_back({label, Anzeige(z.wert(d))});
             break;
         case TBedingung::NichtNull:
-            if (NichtNull(d, z.wert)) {
+            if (NichtNull(z.wert(d))) {
                 // Commercial income is taxed under §35 where the trade-tax base exists.
-                const QString zusatz = z.wert == std::string("GewerblEink")
+                const QString zusatz = z.wert == &Feld<&TEStDaten::GewerblEink>
                                            ? (messbetrag ? " (§35):  " : " (§32c):  ")
                                            : "";
-                zeilen.push_back({label + zusatz, Anzeige(d, z.wert)});
+                zeilen.push_back({label + zusatz, Anzeige(z.wert(d))});
             }
             break;
         case TBedingung::Aktiv:
-            if (Aktiv(d, z.wert))
-                zeilen.push_back({label, Anzeige(d, z.wert)});
+            if (z.wert(d).IsEnabled())
+                zeilen.push_back({label, Anzeige(z.wert(d))});
             break;
         case TBedingung::Erm35:
         case TBedingung::Entl32c:
-            if (Aktiv(d, z.wert) && gewerblich &&
+            if (z.wert(d).IsEnabled() && gewerblich &&
                 messbetrag == (z.bedingung == TBedingung::Erm35))
-                zeilen.push_back({label, Anzeige(d, z.wert)});
+                zeilen.push_back({label, Anzeige(z.wert(d))});
             break;
         case TBedingung::ZTab:
-            if (Aktiv(d, z.wert) && (gewerblich || !papier))
-                zeilen.push_back({label + (Ja(d, z.wert) ? "Nein" : "Ja"), QString()});
+            if (z.wert(d).IsEnabled() && (gewerblich || !papier))
+                zeilen.push_back({label + (z.wert(d).GetAsBoolean() ? "Nein" : "Ja"), QString()});
             break;
         case TBedingung::ProgressSatz:
-            if (Aktiv(d, "ProgressSteuer"))
-                zeilen.push_back({label + Anzeige(d, z.wert) + " v.H.", QString()});
+            if (d.ProgressSteuer().IsEnabled())
+                zeilen.push_back({label + Anzeige(z.wert(d)) + " v.H.", QString()});
             break;
         case TBedingung::Leer:
             zeilen.push_back({QString(), QString()});
@@ -139,9 +143,9 @@ std::vector<TAusgabeZeile> Zeilen(const TDaten& d, bool papier)
     return zeilen;
 }
 
-QString Einheit(const TDaten& d)
+QString Einheit(const TEStDaten& d)
 {
-    return "  " + Anzeige(d, "WaehrungStr");
+    return "  " + Anzeige(*d.WaehrungStr());
 }
 
 } // namespace
@@ -160,9 +164,9 @@ void TVtDruckEinkommensteuer::Zeile(const QString& label, const QString& wert)
 void TVtDruckEinkommensteuer::DruckeSeite()
 {
     Einheit = ::Einheit(m_daten);
-    Kopfzeile("Einkommensteuerberechnung " + Anzeige(m_daten, "Jahr"));
-    Zeile(Ja(m_daten, "Grundtabelle") ? "Grundtabelle" : "Splittingtabelle", QString());
-    if (Ja(m_daten, "WJAbweichend"))
+    Kopfzeile("Einkommensteuerberechnung " + Anzeige(m_daten.Jahr()));
+    Zeile(m_daten.Grundtabelle().GetAsBoolean() ? "Grundtabelle" : "Splittingtabelle", QString());
+    if (m_daten.WJAbweichend().GetAsBoolean())
         Zeile("Abweichendes Wirtschaftsjahr:  Ja", QString());
     Zeile(QString(), QString());
     for (const TAusgabeZeile& z : Zeilen(m_daten, true))
@@ -184,10 +188,11 @@ QStringList EinkommensteuerAlsText(const TEStDaten& d)
     const QString datum = HeuteAlsText();
     zeilen << einzug + "Einkommensteuerberechnung " +
                   Leerzeichen(46 - static_cast<int>(datum.size())) + datum;
-    zeilen << einzug + "Jahr:     " + Anzeige(d, "Jahr");
-    if (Aktiv(d, "WJAbweichend"))
-        zeilen << einzug + "Abweichendes Wirtschaftsjahr:  " + Anzeige(d, "WJAbweichend");
-    zeilen << einzug + "Tabelle:  " + (Ja(d, "Grundtabelle") ? "Grundtabelle" : "Splittingtabelle");
+    zeilen << einzug + "Jahr:     " + Anzeige(d.Jahr());
+    if (d.WJAbweichend().IsEnabled())
+        zeilen << einzug + "Abweichendes Wirtschaftsjahr:  " + Anzeige(d.WJAbweichend());
+    zeilen << einzug + "Tabelle:  " +
+                  (d.Grundtabelle().GetAsBoolean() ? "Grundtabelle" : "Splittingtabelle");
     zeilen << QString();
     for (const TAusgabeZeile& z : Zeilen(d, false)) {
         if (z.label.isEmpty() && z.wert.isEmpty())

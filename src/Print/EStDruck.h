@@ -1,7 +1,7 @@
 #pragma once
 // The income-tax calculation of one tax payer as printed (DruckeEinkommensteuer, paper only) and
 // as text lines (EinkommensteuerAlsText: the clipboard and printing to a file). Both read the
-// income-tax data set as last calculated, every value by its name, from one table of lines.
+// income-tax data set as last calculated, every value through its typed member, from one table of lines.
 #include "Print/VtDruck.h"
 
 #include <QStringList>

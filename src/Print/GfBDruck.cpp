@@ -2,9 +2,13 @@
 
 #include "Engine/Geringfuegig/Geringf.h"
 #include "Lib/Betrag.h"
-#include "Lib/Exception.h"
+#include "MVCFrame/BooleanValue.h"
+#include "MVCFrame/DateValue.h"
 #include "MVCFrame/DoubleValue.h"
+#include "MVCFrame/IntegerLookup.h"
 #include "MVCFrame/IntegerValue.h"
+#include "MVCFrame/JahrListe.h"
+#include "MVCFrame/StringValue.h"
 #include "Options/OptionenVtrl.h"
 #include "Print/DruckAusgabe.h"
 #include "Print/DruckWerte.h"
@@ -14,30 +18,14 @@ namespace {
 // How the statement's tax is computed ("Steuerberechnung").
 enum TSteuerberechnung { kPauschal = 0, kLohnsteuerkarte = 1, kFreistellung = 2 };
 
-QString Anzeige(const TDaten& d, const char* name)
+bool Ja(const TValue& wert)
 {
-    return QString::fromStdString(DruckWert(d, name).GetDisplayText());
+    return wert.GetAsBoolean();
 }
 
-bool Ja(const TDaten& d, const char* name)
+bool NichtNull(const TDouble& betrag)
 {
-    return DruckWert(d, name).GetAsBoolean();
-}
-
-int Ganzzahl(const TDaten& d, const char* name)
-{
-    const auto* zahl = dynamic_cast<const TInteger*>(&DruckWert(d, name));
-    if (!zahl)
-        throw Exception("Druck: \"" + std::string(name) + "\" ist keine Zahl.");
-    return zahl->GetValue();
-}
-
-bool NichtNull(const TDaten& d, const char* name)
-{
-    const auto* zahl = dynamic_cast<const TDouble*>(&DruckWert(d, name));
-    if (!zahl)
-        throw Exception("Druck: \"" + std::string(name) + "\" ist kein Betrag.");
-    return zahl->GetValue() != 0;
+    return betrag.GetValue() != 0;
 }
 
 bool Blank(const QString& text)
@@ -58,17 +46,16 @@ struct TGfBTexte {
     QString kirchensteuersatz;
     QString kammer;
 
-    explicit TGfBTexte(const TDaten& d)
-        : steuerberechnung(Ganzzahl(d, "Steuerberechnung")),
-          einheit("  " + Anzeige(d, "WaehrungStr")),
-          jahreswaehrung(WaehrungVonJahr(Ganzzahl(d, "Jahr"))),
+    explicit TGfBTexte(const TGeringfuegigDaten& d)
+        : steuerberechnung(d.Steuerberechnung().GetValue()),
+          einheit("  " + Anzeige(*d.WaehrungStr())),
+          jahreswaehrung(WaehrungVonJahr(d.JahrWert().GetValue())),
           praefix(steuerberechnung == kPauschal ? "Pauschale " : ""),
-          kirchensteuersatz(
-              (steuerberechnung == kPauschal
-                   ? Anzeige(d, "PauschKiStSatz")
-                   : QString::fromStdString(NurZiffern(
-                         DruckWert(d, "Kirchensteuersatz").GetDisplayText(), 10, true))) +
-              "%"),
+          kirchensteuersatz((steuerberechnung == kPauschal
+                                 ? Anzeige(d.PauschKiStSatz())
+                                 : QString::fromStdString(NurZiffern(
+                                       d.Kirchensteuersatz().GetDisplayText(), 10, true))) +
+                            "%"),
           kammer(QString::fromStdString(OptionenVtrl().KammernAllgDaten().BezeichnungBr()) + ":")
     {
     }
@@ -81,27 +68,27 @@ TVtDruckGeringfuegig::TVtDruckGeringfuegig(const TGeringfuegigDaten& daten) : m_
     Schema = TDruckSchema::Prozedur();
 }
 
-void TVtDruckGeringfuegig::WertZeile(const QString& label, const char* name)
+void TVtDruckGeringfuegig::WertZeile(const QString& label, const TValue& wert)
 {
-    const QString text = Anzeige(m_daten, name);
+    const QString text = Anzeige(wert);
     if (!Blank(text))
         Zeile(label, text, QString());
 }
 
 void TVtDruckGeringfuegig::BetragZeile(const QString& label, const QString& mitte,
-                                       const char* name)
+                                       const TDouble& betrag)
 {
-    if (NichtNull(m_daten, name))
-        Zeile(label, mitte, Anzeige(m_daten, name));
+    if (NichtNull(betrag))
+        Zeile(label, mitte, Anzeige(betrag));
 }
 
 void TVtDruckGeringfuegig::DruckeSeite()
 {
-    Einheit = "  " + Anzeige(m_daten, "WaehrungStr");
-    Kopfzeile("Entgeltabrechnung " + Anzeige(m_daten, "Jahrliste"));
+    Einheit = "  " + Anzeige(*m_daten.WaehrungStr());
+    Kopfzeile("Entgeltabrechnung " + Anzeige(m_daten.Jahrliste()));
     VorschubMerkerLoeschen();
-    WertZeile("Abrechnungszeitraum:", "AbrgZeitraum");
-    WertZeile("Name:", "Arbeitnehmer");
+    WertZeile("Abrechnungszeitraum:", m_daten.AbrgZeitraum());
+    WertZeile("Name:", m_daten.Arbeitnehmer());
     if (Vorgeschoben())
         Zeilenvorschub(1);
     Zwischentitel("Berechnungsdaten");
@@ -117,53 +104,57 @@ void TVtDruckGeringfuegig::DruckeSeite()
 void TVtDruckGeringfuegig::Berechnungsdaten()
 {
     const TGfBTexte t(m_daten);
-    const bool kammer = Ja(m_daten, "Kammer");
+    const bool kammer = Ja(m_daten.Kammer());
     switch (t.steuerberechnung) {
     case kFreistellung:
         Zeile("Freistellungsbescheinigung:", "Ja", QString());
         if (kammer)
-            WertZeile("Steuertage:", "Steuertage");
+            WertZeile("Steuertage:", m_daten.Steuertage());
         break;
     case kLohnsteuerkarte: {
-        WertZeile("Steuertage:", "Steuertage");
-        WertZeile("Steuerklasse:", "Steuerklasse");
-        WertZeile("Kinderfreibeträge:", "Kinderfreibetraege");
-        if (HatWert(DruckWert(m_daten, "Geburtsdatum")))
-            WertZeile("Geburtsdatum:", "Geburtsdatum");
-        if (Ja(m_daten, "Rentenversicherungsfrei"))
+        WertZeile("Steuertage:", m_daten.Steuertage());
+        WertZeile("Steuerklasse:", m_daten.Steuerklasse());
+        WertZeile("Kinderfreibeträge:", m_daten.Kinderfreibetraege());
+        if (HatWert(m_daten.Geburtsdatum()))
+            WertZeile("Geburtsdatum:", m_daten.Geburtsdatum());
+        if (Ja(m_daten.Rentenversicherungsfrei()))
             Zeile("Besondere LSt-Tabelle:", "Ja", QString());
-        for (const auto& [label, name] : {std::pair{"Freibetrag LStK", "Freibetrag"},
-                                          std::pair{"Hinzurech.betrag", "Hinzurechnungsbetrag"}})
-            if (NichtNull(m_daten, name))
-                Zeile(label, Anzeige(m_daten, name) + t.jahreswaehrung, QString());
+        for (const auto& [label, betrag] :
+             {std::pair<const char*, const TDouble*>{"Freibetrag LStK", &m_daten.Freibetrag()},
+              std::pair<const char*, const TDouble*>{"Hinzurech.betrag",
+                                                     &m_daten.Hinzurechnungsbetrag()}})
+            if (NichtNull(*betrag))
+                Zeile(label, Anzeige(*betrag) + t.jahreswaehrung, QString());
         break;
     }
     default:
         if (kammer)
-            WertZeile("Steuertage:", "Steuertage");
-        if (Ja(m_daten, "Landwirtschaft"))
+            WertZeile("Steuertage:", m_daten.Steuertage());
+        if (Ja(m_daten.Landwirtschaft()))
             Zeile("Aushilfskraft in Land-/Forstwirtschaft:", "Ja", QString());
         break;
     }
-    WertZeile("Gesetzlich krankenversichert:", "GesetzlichKrankenversichert");
-    WertZeile("AN verzichtet auf RV-Freiheit:", "KeineRVMinderung");
+    WertZeile("Gesetzlich krankenversichert:", m_daten.GesetzlichKrankenversichert());
+    WertZeile("AN verzichtet auf RV-Freiheit:", m_daten.KeineRVMinderung());
 }
 
 void TVtDruckGeringfuegig::Abrechnung()
 {
     const TGfBTexte t(m_daten);
-    Zeile("Bruttoentgelt:", QString(), Anzeige(m_daten, "Entgelt"));
+    Zeile("Bruttoentgelt:", QString(), Anzeige(m_daten.Entgelt()));
     Zeile(QString(), QString(), QString());
-    BetragZeile(Anzeige(m_daten, "Steuerbezeichnung"), Anzeige(m_daten, "PauschLStSatz"),
-                "LohnsteuerAN");
-    BetragZeile(t.praefix + "Kirchensteuer:", t.kirchensteuersatz, "KirchensteuerAN");
-    BetragZeile("Solidaritätszuschlag:", QString(), "SolidaritaetszuschlagAN");
-    BetragZeile(t.praefix + "Krankenversicherung:", Anzeige(m_daten, "KVSatz"), "KVBeitragAN");
-    BetragZeile(t.praefix + "Rentenversicherung:", Anzeige(m_daten, "RVSatzAN"), "RVBeitragAN");
-    if (Ja(m_daten, "Kammer"))
-        Zeile(t.kammer, QString(), Anzeige(m_daten, "Kammerbeitrag"));
+    BetragZeile(Anzeige(m_daten.Steuerbezeichnung()), Anzeige(m_daten.PauschLStSatz()),
+                m_daten.LohnsteuerAN());
+    BetragZeile(t.praefix + "Kirchensteuer:", t.kirchensteuersatz, m_daten.KirchensteuerAN());
+    BetragZeile("Solidaritätszuschlag:", QString(), m_daten.SolidaritaetszuschlagAN());
+    BetragZeile(t.praefix + "Krankenversicherung:", Anzeige(m_daten.KVSatz()),
+                m_daten.KVBeitragAN());
+    BetragZeile(t.praefix + "Rentenversicherung:", Anzeige(m_daten.RVSatzAN()),
+                m_daten.RVBeitragAN());
+    if (Ja(m_daten.Kammer()))
+        Zeile(t.kammer, QString(), Anzeige(m_daten.Kammerbeitrag()));
     Linie();
-    Zeile("Auszahlung:", QString(), Anzeige(m_daten, "Nettoentgelt"));
+    Zeile("Auszahlung:", QString(), Anzeige(m_daten.Nettoentgelt()));
 }
 
 void DruckeGeringfuegig(const TGeringfuegigDaten& daten, int kopien, const QString& titel)
@@ -180,65 +171,65 @@ QStringList GeringfuegigAlsText(const TGeringfuegigDaten& d)
     // Amounts with their unit end at column 50 after the indent; a blank amount (a value that
     // does not apply) leaves the label alone.
     const auto zeile = [&](const QString& label, const QString& betrag = QString()) {
-        zeilen << (Blank(betrag) ? einzug + label
-                                    : einzug + label +
-                                          Leerzeichen(42 - static_cast<int>(label.size() +
-                                                                            betrag.size() +
-                                                                            t.einheit.size())) +
-                                          betrag + t.einheit);
+        zeilen << (Blank(betrag)
+                       ? einzug + label
+                       : einzug + label +
+                             Leerzeichen(42 - static_cast<int>(label.size() + betrag.size() +
+                                                               t.einheit.size())) +
+                             betrag + t.einheit);
     };
-    const auto wert = [&](const char* label, const char* name) {
-        zeile(QString(label).leftJustified(40) + Anzeige(d, name));
+    const auto wert = [&](const char* label, const TValue& w) {
+        zeile(QString(label).leftJustified(40) + Anzeige(w));
     };
     const QString datum = HeuteAlsText();
     zeilen << "Entgeltabrechnung " + Leerzeichen(42 - static_cast<int>(datum.size())) + datum;
-    zeile("Jahr:               " + Anzeige(d, "Jahr"));
-    const bool kammer = Ja(d, "Kammer");
+    zeile("Jahr:               " + Anzeige(d.JahrWert()));
+    const bool kammer = Ja(d.Kammer());
     switch (t.steuerberechnung) {
     case kFreistellung:
         zeile("Freistellungsbescheinigung:             Ja");
         if (kammer)
-            zeile("Steuertage:         " + Anzeige(d, "Steuertage"));
+            zeile("Steuertage:         " + Anzeige(d.Steuertage()));
         break;
     case kLohnsteuerkarte:
-        zeile("Steuertage:         " + Anzeige(d, "Steuertage"));
-        zeile("Steuerklasse:       " + Anzeige(d, "Steuerklasse"));
-        zeile("Kinderfreibeträge:  " + Anzeige(d, "Kinderfreibetraege"));
-        zeile("Kirchensteuer-Satz: " + Anzeige(d, "Kirchensteuersatz"));
-        zeile("Geburtsdatum:       " + Anzeige(d, "Geburtsdatum"));
+        zeile("Steuertage:         " + Anzeige(d.Steuertage()));
+        zeile("Steuerklasse:       " + Anzeige(d.Steuerklasse()));
+        zeile("Kinderfreibeträge:  " + Anzeige(d.Kinderfreibetraege()));
+        zeile("Kirchensteuer-Satz: " + Anzeige(d.Kirchensteuersatz()));
+        zeile("Geburtsdatum:       " + Anzeige(d.Geburtsdatum()));
         zeilen << QString();
-        wert("Besondere LSt-Tabelle:", "Rentenversicherungsfrei");
-        zeile(QString("Freibetrag LStK").leftJustified(40) + Anzeige(d, "Freibetrag") + "  " +
+        wert("Besondere LSt-Tabelle:", d.Rentenversicherungsfrei());
+        zeile(QString("Freibetrag LStK").leftJustified(40) + Anzeige(d.Freibetrag()) + "  " +
               t.jahreswaehrung);
-        if (DruckWert(d, "Hinzurechnungsbetrag").IsEnabled())
+        if (d.Hinzurechnungsbetrag().IsEnabled())
             zeile(QString("Hinzurech.betrag").leftJustified(40) +
-                  Anzeige(d, "Hinzurechnungsbetrag") + "  " + t.jahreswaehrung);
+                  Anzeige(d.Hinzurechnungsbetrag()) + "  " + t.jahreswaehrung);
         break;
     default:
         if (kammer)
-            zeile("Steuertage:         " + Anzeige(d, "Steuertage"));
-        zeile("Aushilfskraft in Land-/Forstwirtschaft: " + Anzeige(d, "Landwirtschaft"));
+            zeile("Steuertage:         " + Anzeige(d.Steuertage()));
+        zeile("Aushilfskraft in Land-/Forstwirtschaft: " + Anzeige(d.Landwirtschaft()));
         break;
     }
-    wert("Gesetzlich krankenversichert:", "GesetzlichKrankenversichert");
-    wert("AN verzichtet auf RV-Freiheit:", "KeineRVMinderung");
+    wert("Gesetzlich krankenversichert:", d.GesetzlichKrankenversichert());
+    wert("AN verzichtet auf RV-Freiheit:", d.KeineRVMinderung());
     zeilen << QString();
-    zeile("Entgelt: ", Anzeige(d, "Entgelt"));
+    zeile("Entgelt: ", Anzeige(d.Entgelt()));
     zeilen << QString();
-    zeile(Anzeige(d, "Steuerbezeichnung") + Anzeige(d, "PauschLStSatz").rightJustified(8),
-          Anzeige(d, "LohnsteuerAN"));
+    zeile(Anzeige(d.Steuerbezeichnung()) + Anzeige(d.PauschLStSatz()).rightJustified(8),
+          Anzeige(d.LohnsteuerAN()));
     zeile(t.praefix + "Kirchensteuer: " + t.kirchensteuersatz.rightJustified(4),
-          Anzeige(d, "KirchensteuerAN"));
-    zeile("Solidaritätszuschlag:", Anzeige(d, "SolidaritaetszuschlagAN"));
-    if (NichtNull(d, "KVBeitragAN"))
-        zeile(t.praefix + "Krankenvers.:" + Anzeige(d, "KVSatz").rightJustified(6),
-              Anzeige(d, "KVBeitragAN"));
-    if (NichtNull(d, "RVBeitragAN"))
-        zeile(t.praefix + "Rentenvers.: " + Anzeige(d, "RVSatzAN").rightJustified(6),
-              Anzeige(d, "RVBeitragAN"));
+          Anzeige(d.KirchensteuerAN()));
+    zeile("Solidaritätszuschlag:", Anzeige(d.SolidaritaetszuschlagAN()));
+    if (NichtNull(d.KVBeitragAN()))
+        zeile(t.praefix + "Krankenvers.:" + Anzeige(d.KVSatz()).rightJustified(6),
+              Anzeige(d.KVBeitragAN()));
+    if (NichtNull(d.RVBeitragAN()))
+        zeile(t.praefix + "Rentenvers.: " + Anzeige(d.RVSatzAN()).rightJustified(6),
+              Anzeige(d.RVBeitragAN()));
     if (kammer)
-        zeile(t.kammer, Anzeige(d, "Kammerbeitrag"));
+        zeile(t.kammer, Anzeige(d.Kammerbeitrag()));
     zeile(QString(42, '-'));
-    zeile("Netto:", Anzeige(d, "Nettoentgelt"));
+    zeile("Netto:", Anzeige(d.Nettoentgelt()));
     return zeilen;
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The marginal-employment statement as printed (paper only) and as text lines: the employee's
 // side of one month's statement, its inputs, deductions and payout. Both read the data set as
-// last calculated, every value by its name.
+// last calculated, every value through its typed member.
 #include "Print/VtDruck.h"
 
 #include <QStringList>
 
+class TDouble;
 class TGeringfuegigDaten;
+class TValue;
 
 class TVtDruckGeringfuegig : public TVtDruck {
 public:
@@ -18,9 +20,9 @@ private:
     void Berechnungsdaten();
     void Abrechnung();
     // Label and the value's text in the middle, unless that text is blank.
-    void WertZeile(const QString& label, const char* name);
+    void WertZeile(const QString& label, const TValue& wert);
     // Label, middle text and the amount on the right, unless the amount is 0.
-    void BetragZeile(const QString& label, const QString& mitte, const char* name);
+    void BetragZeile(const QString& label, const QString& mitte, const TDouble& betrag);
 
     const TGeringfuegigDaten& m_daten;
 };

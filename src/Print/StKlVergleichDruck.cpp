@@ -1,8 +1,12 @@
 #include "Print/StKlVergleichDruck.h"
 
+#include "Engine/Abrechnung/LohnDaten.h"
 #include "Engine/Vergleich/StKlVergleich.h"
 #include "Lib/Exception.h"
+#include "MVCFrame/IntegerLookup.h"
 #include "MVCFrame/IntegerValue.h"
+#include "MVCFrame/JahrListe.h"
+#include "MVCFrame/StringValue.h"
 #include "Print/DruckAusgabe.h"
 #include "Print/DruckWerte.h"
 
@@ -10,22 +14,30 @@
 
 namespace {
 
-const TDaten& EhegatteA(const TStKlVergleichDaten& d)
+// A spouse's payroll statement; a calculation of another kind cannot be printed here.
+const TLohnDaten& Lohndaten(const TBerechnung& ehegatte)
 {
-    return d.EhegatteA().Daten();
+    const auto* daten = dynamic_cast<const TLohnDaten*>(&ehegatte.Daten());
+    if (!daten)
+        throw Exception("Druck: \"" + ehegatte.Daten().Name() + "\" ist keine Entgeltabrechnung.");
+    return *daten;
 }
 
-const TDaten& EhegatteB(const TStKlVergleichDaten& d)
+const TLohnDaten& EhegatteA(const TStKlVergleichDaten& d)
 {
-    return d.EhegatteB().Daten();
+    return Lohndaten(d.EhegatteA());
 }
 
-int Jahr(const TDaten& d)
+const TLohnDaten& EhegatteB(const TStKlVergleichDaten& d)
 {
-    const auto* jahr = dynamic_cast<const TInteger*>(&DruckWert(d, "Jahr"));
-    if (!jahr)
-        throw Exception("Druck: \"Jahr\" ist keine Zahl.");
-    return jahr->GetValue();
+    return Lohndaten(d.EhegatteB());
+}
+
+// A value of a spouse's statement through its member, whatever the member's type.
+using TFeld = const TValue& (*)(const TLohnDaten&);
+template <auto feld> const TValue& Feld(const TLohnDaten& d)
+{
+    return *(d.*feld);
 }
 
 // The unit after a value of the pay data.
@@ -33,27 +45,27 @@ enum class TEinheit { Keine, Jahreswaehrung, Betrag, Prozent };
 
 struct TAbZeile {
     const char* label;
-    const char* wert;
+    TFeld wert;
     TEinheit einheit;
 };
 
 const TAbZeile kEntgeltdaten[] = {
-    {"Kinderfreibeträge:", "Kinderfreibetraege", TEinheit::Keine},
-    {"Freibetrag:", "Freibetrag", TEinheit::Jahreswaehrung},
-    {"Hinzurechnungsbetrag:", "Hinzurechnungsbetrag", TEinheit::Jahreswaehrung},
-    {"Versorgungsbezüge:", "Versorgungsbezuege", TEinheit::Betrag},
-    {"Versorgungsbeginn:", "Versorgungsbeginn", TEinheit::Keine},
-    {"Monate:", "MonateVersBez", TEinheit::Keine},
-    {"Bezug im 1. vollen Monat:", "VersBezBemGrdlMonat", TEinheit::Betrag},
-    {"Sonderzahlungen:", "Sonderzahlungen", TEinheit::Betrag},
-    {"Geburtsdatum:", "Geburtsdatum", TEinheit::Keine},
-    {"Beitragsgruppenschlüssel:", "BGS", TEinheit::Keine},
-    {"Ost BBG RV:", "OstBBGRV", TEinheit::Keine},
-    {"KV-Zusatzbeitragsatz:", "KVZBSatz", TEinheit::Prozent},
-    {"Privat-KV+PV Beitrag:", "PrivatKPVBeitrag", TEinheit::Betrag},
+    {"Kinderfreibeträge:", &Feld<&TLohnDaten::Kinderfreibetraege>, TEinheit::Keine},
+    {"Freibetrag:", &Feld<&TLohnDaten::Freibetrag>, TEinheit::Jahreswaehrung},
+    {"Hinzurechnungsbetrag:", &Feld<&TLohnDaten::Hinzurechnungsbetrag>, TEinheit::Jahreswaehrung},
+    {"Versorgungsbezüge:", &Feld<&TLohnDaten::Versorgungsbezuege>, TEinheit::Betrag},
+    {"Versorgungsbeginn:", &Feld<&TLohnDaten::Versorgungsbeginn>, TEinheit::Keine},
+    {"Monate:", &Feld<&TLohnDaten::MonateVersBez>, TEinheit::Keine},
+    {"Bezug im 1. vollen Monat:", &Feld<&TLohnDaten::VersBezBemGrdlMonat>, TEinheit::Betrag},
+    {"Sonderzahlungen:", &Feld<&TLohnDaten::Sonderzahlungen>, TEinheit::Betrag},
+    {"Geburtsdatum:", &Feld<&TLohnDaten::Geburtsdatum>, TEinheit::Keine},
+    {"Beitragsgruppenschlüssel:", &Feld<&TLohnDaten::BGS>, TEinheit::Keine},
+    {"Ost BBG RV:", &Feld<&TLohnDaten::OstBBGRV>, TEinheit::Keine},
+    {"KV-Zusatzbeitragsatz:", &Feld<&TLohnDaten::KVZBSatz>, TEinheit::Prozent},
+    {"Privat-KV+PV Beitrag:", &Feld<&TLohnDaten::PrivatKPVBeitrag>, TEinheit::Betrag},
     // The employer's subsidy twice under one label: its amount, then whether it is paid.
-    {"AG-Zuschuss:", "PrivatKPVAGZuschuss", TEinheit::Betrag},
-    {"AG-Zuschuss:", "AGZuschussPrivatKV", TEinheit::Keine},
+    {"AG-Zuschuss:", &Feld<&TLohnDaten::PrivatKPVAGZuschuss>, TEinheit::Betrag},
+    {"AG-Zuschuss:", &Feld<&TLohnDaten::AGZuschussPrivatKV>, TEinheit::Keine},
 };
 
 struct TSummenZeile {
@@ -73,8 +85,8 @@ struct TEinheiten {
     QString jahr;
 
     explicit TEinheiten(const TStKlVergleichDaten& d)
-        : betrag("  " + Anzeige(DruckWert(EhegatteA(d), "WaehrungStr"))),
-          jahr(WaehrungVonJahr(Jahr(EhegatteA(d))))
+        : betrag("  " + Anzeige(*EhegatteA(d).WaehrungStr())),
+          jahr(WaehrungVonJahr(EhegatteA(d).Jahr->GetValue()))
     {
     }
     QString Von(TEinheit einheit) const
@@ -105,8 +117,8 @@ void TVtDruckStKlVergleich::ZeileAB(const QString& label, const QString& a, cons
 {
     TextAus(XLinks(), label);
     if (!Leer(a) && !(a + einheit).isEmpty()) {
-        const int x = std::max(XLinks() + Canvas().TextBreite(label),
-                               m_xSpalteA - Canvas().TextBreite(a));
+        const int x =
+            std::max(XLinks() + Canvas().TextBreite(label), m_xSpalteA - Canvas().TextBreite(a));
         TextAus(x, a + einheit);
     }
     if (!Leer(b) && !(b + einheit).isEmpty())
@@ -147,19 +159,18 @@ void TVtDruckStKlVergleich::DruckeSeite()
     m_xSpalteA = (XRechts() - XLinks()) / 2 + XLinks() - 2 * Zeichenbreite();
     m_xSpalteB = static_cast<int>((XRechts() - XLinks()) * 0.75) + XLinks();
 
-    const TDaten& a = EhegatteA(m_druckDaten);
-    const TDaten& b = EhegatteB(m_druckDaten);
-    Kopfzeile("Steuerklassenvergleich " + Anzeige(DruckWert(a, "Jahrliste")));
-    ZeileAB("Zeitraum:", Anzeige(DruckWert(a, "Zeitraum")), QString(), QString());
+    const TLohnDaten& a = EhegatteA(m_druckDaten);
+    const TLohnDaten& b = EhegatteB(m_druckDaten);
+    Kopfzeile("Steuerklassenvergleich " + Anzeige(*a.Jahrliste));
+    ZeileAB("Zeitraum:", Anzeige(*a.Zeitraum), QString(), QString());
     Zeilenvorschub(2);
     Zwischentitel("Entgeltdaten");
     Zeilenvorschub(1);
     ZeileAB(QString(), "Ehegatte -A-", "Ehegatte -B-", QString());
     Zeilenvorschub(1);
-    ZeileAB("Bruttoentgelt:", Anzeige(DruckWert(a, "Entgelt")), Anzeige(DruckWert(b, "Entgelt")),
-            Betragseinheit);
+    ZeileAB("Bruttoentgelt:", Anzeige(*a.Entgelt), Anzeige(*b.Entgelt), Betragseinheit);
     for (const TAbZeile& z : kEntgeltdaten)
-        WertZeileAB(z.label, DruckWert(a, z.wert), DruckWert(b, z.wert), einheiten.Von(z.einheit));
+        WertZeileAB(z.label, z.wert(a), z.wert(b), einheiten.Von(z.einheit));
     Zeilenvorschub(2);
     Zwischentitel("Lohnsteuer");
     Zeilenvorschub(1);
@@ -209,14 +220,13 @@ private:
 QStringList StKlVergleichAlsText(const TStKlVergleichDaten& d)
 {
     const TEinheiten einheiten(d);
-    const TDaten& a = EhegatteA(d);
-    const TDaten& b = EhegatteB(d);
+    const TLohnDaten& a = EhegatteA(d);
+    const TLohnDaten& b = EhegatteB(d);
     QStringList zeilen;
-    zeilen << BisSpalte("Steuerklassenvergleich " + Anzeige(DruckWert(a, "Jahrliste")),
-                        HeuteAlsText(), 66);
+    zeilen << BisSpalte("Steuerklassenvergleich " + Anzeige(*a.Jahrliste), HeuteAlsText(), 66);
     zeilen << QString();
     zeilen << TAbText("Zeitraum:")
-                  .Spalte(Anzeige(DruckWert(a, "Zeitraum")), QString(), TAbText::kSpalteA)
+                  .Spalte(Anzeige(*a.Zeitraum), QString(), TAbText::kSpalteA)
                   .Spalte(QString(), QString(), TAbText::kSpalteB)
                   .Zeile();
     zeilen << QString() << QString() << "Entgeltdaten" << QString();
@@ -226,12 +236,12 @@ QStringList StKlVergleichAlsText(const TStKlVergleichDaten& d)
                   .Zeile();
     zeilen << QString();
     zeilen << TAbText("Bruttoentgelt:")
-                  .Spalte(Anzeige(DruckWert(a, "Entgelt")), einheiten.betrag, TAbText::kSpalteA)
-                  .Spalte(Anzeige(DruckWert(b, "Entgelt")), einheiten.betrag, TAbText::kSpalteB)
+                  .Spalte(Anzeige(*a.Entgelt), einheiten.betrag, TAbText::kSpalteA)
+                  .Spalte(Anzeige(*b.Entgelt), einheiten.betrag, TAbText::kSpalteB)
                   .Zeile();
     for (const TAbZeile& z : kEntgeltdaten) {
-        const TValue& wa = DruckWert(a, z.wert);
-        const TValue& wb = DruckWert(b, z.wert);
+        const TValue& wa = z.wert(a);
+        const TValue& wb = z.wert(b);
         if (!HatWert(wa) && !HatWert(wb))
             continue;
         const QString einheit = einheiten.Von(z.einheit);

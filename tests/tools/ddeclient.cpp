@@ -5,13 +5,14 @@
 //   poke:TOPIC/ITEM=TEXT      -> nothing (errors: "error NAME MESSAGE")
 //   exec:TOPIC/LINES          -> nothing ("\n" in LINES is a line break)
 //   advise:TOPIC/ITEM         -> each change later: "signal TOPIC/ITEM=TEXT"
-//   listen:TOPIC              -> prints the topic's signals that reach this client, advising nothing
-//   connect:TOPIC
-//   wait:TEXT                 -> waits (at most 120 s) until a printed signal line contains TEXT
-//   hold                      -> prints "holding" and stays connected until killed
-//   fuzz:TOPIC/N/SEED         -> N random pokes into the topic's items and N random execute
+//   listen:TOPIC              -> prints the topic's signals that reach this client, advising
+//   nothing connect:TOPIC wait:TEXT                 -> waits (at most 120 s) until a printed signal
+//   line contains TEXT hold                      -> prints "holding" and stays connected until
+//   killed fuzz:TOPIC/N/SEED         -> N random pokes into the topic's items and N random execute
 //                                strings; prints "fuzz answered=A noreply=R"
 // CR and LF in printed texts show as "\r" and "\n". Exit code 0, or 2 on a bad argument.
+#include "Platform/DDESchnittstelle.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusInterface>
@@ -61,9 +62,10 @@ public slots:
     }
 };
 
-QDBusMessage Rufen(const QString& topic, const QString& methode, const QVariantList& args)
+QDBusMessage Rufen(const QString& topic, TDDEMethode methode, const QVariantList& args)
 {
-    QDBusMessage ruf = QDBusMessage::createMethodCall(kService, "/" + topic, kInterface, methode);
+    QDBusMessage ruf =
+        QDBusMessage::createMethodCall(kService, "/" + topic, kInterface, DDEMethodenName(methode));
     ruf.setArguments(args);
     QDBusMessage antwort = QDBusConnection::sessionBus().call(ruf, QDBus::Block, kAufrufMs);
     if (antwort.type() == QDBusMessage::ErrorMessage)
@@ -92,7 +94,8 @@ QString Zufallstext(QRandomGenerator& zufall)
 void Fuzz(const QString& topic, int anzahl, quint32 seed)
 {
     QRandomGenerator zufall(seed);
-    const QDBusMessage liste = Rufen(topic, "Request", {QStringLiteral("TopicItemList")});
+    const QDBusMessage liste =
+        Rufen(topic, TDDEMethode::Request, {QStringLiteral("TopicItemList")});
     const QStringList items = liste.arguments().value(0).toString().split('\t');
     int beantwortet = 0;
     int ohneAntwort = 0;
@@ -106,13 +109,16 @@ void Fuzz(const QString& topic, int anzahl, quint32 seed)
     for (int i = 0; i < anzahl; ++i) {
         const QString item = items[static_cast<int>(zufall.bounded(items.size()))];
         zaehlen(QDBusConnection::sessionBus().call(
-            QDBusMessage::createMethodCall(kService, "/" + topic, kInterface, "Poke")
+            QDBusMessage::createMethodCall(kService, "/" + topic, kInterface,
+                                           DDEMethodenName(TDDEMethode::Poke))
                 << item << Zufallstext(zufall),
             QDBus::Block, kAufrufMs));
         const QString zeile = Zufallstext(zufall) + " " + item + "=" + Zufallstext(zufall) +
                               "\r\n" + Zufallstext(zufall);
         zaehlen(QDBusConnection::sessionBus().call(
-            QDBusMessage::createMethodCall(kService, "/" + topic, kInterface, "Execute") << zeile,
+            QDBusMessage::createMethodCall(kService, "/" + topic, kInterface,
+                                           DDEMethodenName(TDDEMethode::Execute))
+                << zeile,
             QDBus::Block, kAufrufMs));
     }
     Zeile(QString("fuzz answered=%1 noreply=%2").arg(beantwortet).arg(ohneAntwort));
@@ -155,14 +161,14 @@ int main(int argc, char** argv)
         const QString item = pfad.section('=', 0, 0);
         const QString text = pfad.section('=', 1);
         if (verb == "request") {
-            const QDBusMessage antwort = Rufen(topic, "Request", {item});
+            const QDBusMessage antwort = Rufen(topic, TDDEMethode::Request, {item});
             if (antwort.type() == QDBusMessage::ReplyMessage)
                 Zeile("request " + topic + "/" + item + "=" +
                       Sichtbar(antwort.arguments().value(0).toString()));
         } else if (verb == "poke") {
-            Rufen(topic, "Poke", {item, text});
+            Rufen(topic, TDDEMethode::Poke, {item, text});
         } else if (verb == "exec") {
-            Rufen(topic, "Execute", {QString(pfad).replace("\\n", "\r\n")});
+            Rufen(topic, TDDEMethode::Execute, {QString(pfad).replace("\\n", "\r\n")});
         } else if (verb == "advise" || verb == "listen") {
             if (!verbunden.contains(topic)) {
                 verbunden.insert(topic);
@@ -170,9 +176,9 @@ int main(int argc, char** argv)
                             SLOT(ItemChanged(QDBusMessage)));
             }
             if (verb == "advise")
-                Rufen(topic, "StartAdvise", {item});
+                Rufen(topic, TDDEMethode::StartAdvise, {item});
         } else if (verb == "connect") {
-            Rufen(topic, "Connect", {});
+            Rufen(topic, TDDEMethode::Connect, {});
         } else if (verb == "wait") {
             Warten(client, rest);
         } else if (verb == "hold") {

@@ -4,6 +4,7 @@
 // (AG_KV, AG_KVZ, AG_PV, AG_RV, AG_AV), or "ERROR" naming the refused input. The status is not
 // 0 when any line failed. It runs in a temporary home, so the values of 2026 and later are the
 // built-in defaults of the options and no user file is read or written.
+#include "Jahreswerte/Jahreswerte.h"
 #include "LohnFall.h"
 #include "Support/OptionenUmgebung.h"
 
@@ -29,8 +30,10 @@ int main(int argc, char** argv)
 {
     int jahr = 0;
     int monat = 0;
-    if (argc != 3 || !LiesZahl(argv[1], 1990, 2027, jahr) || !LiesZahl(argv[2], 1, 12, monat)) {
-        std::cerr << "usage: lohncase YEAR MONTH < lines (YEAR 1990 to 2027, MONTH 1 to 12)\n";
+    if (argc != 3 || !LiesZahl(argv[1], kJahreswerteVon, kJahreswerteBis, jahr) ||
+        !LiesZahl(argv[2], 1, 12, monat)) {
+        std::cerr << "usage: lohncase YEAR MONTH < lines (YEAR " << kJahreswerteVon << " to "
+                  << kJahreswerteBis << ", MONTH 1 to 12)\n";
         return 2;
     }
     try {

@@ -10,6 +10,7 @@
 #include "Engine/Sozialversicherung/Gleitzone.h"
 #include "Engine/Sozialversicherung/Kindergeld.h"
 #include "Engine/Stammdaten/Kasse.h"
+#include "Jahreswerte/Jahreswerte.h"
 #include "Lib/Betrag.h"
 #include "Lib/Datum.h"
 #include "MVCFrame/ZahlText.h"
@@ -19,6 +20,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -218,7 +220,7 @@ void TLohnDaten::CreateLohnValues()
 {
     AbrgZeitraum = new TString(this, "AbrgZeitraum");
     Arbeitnehmer = new TString(this, "Arbeitnehmer");
-    Jahr = new TIntegerMinMax(this, "Jahr", 0, 1990, 2027, 2026);
+    Jahr = new TIntegerMinMax(this, "Jahr", 0, 1990, kJahreswerteBis, 2026);
     Monat = new TIntegerMinMax(this, "Monat", 0, 1, 12, 1);
     MonateVersBez = new TIntegerMinMax(this, "MonateVersBez", 0, 1, 12, 12);
     Jahrliste = new TJahrListe(this, "Jahrliste");
@@ -521,6 +523,9 @@ void TLohnDaten::JahrlisteFuellen()
     Jahrliste->ClearItems();
     for (const auto& datum : kAbDaten)
         Jahrliste->AddDatum(datum[0], datum[1]);
+    // A year that left the options' years is built in from its January.
+    for (int jahr = std::end(kAbDaten)[-1][0] + 1; jahr < kErstesOptionenJahr; ++jahr)
+        Jahrliste->AddDatum(jahr, 1);
     OptionenVtrl().GetAbDaten(*Jahrliste, true);
     Jahrliste->SetJahr(Jahr->GetValue());
     Jahrliste->SetMonat(Monat->GetValue());

@@ -73,7 +73,9 @@ public:
     double Kurs() const;
 
     TWaehrungStringIniLookup& WaehrungName() const { return *m_waehrungName; }
+    TString& AbrgZeitraum() const { return *m_abrgZeitraum; }
     TBoolean& AbzuegeAN() const { return *m_abzuegeAN; }
+    TString& Arbeitnehmer() const { return *m_arbeitnehmer; }
     TIntegerLookup& Ausgangswert() const { return *m_ausgangswert; }
     TDoubleBetrag& Entgelt() const { return *m_entgelt; }
     TDouble& EntgeltAG() const { return *m_entgeltAG; }
@@ -132,7 +134,9 @@ private:
     int m_letztesJahr = 0;
 
     TWaehrungStringIniLookup* m_waehrungName = nullptr;
+    TString* m_abrgZeitraum = nullptr;
     TBoolean* m_abzuegeAN = nullptr;
+    TString* m_arbeitnehmer = nullptr;
     TIntegerLookup* m_ausgangswert = nullptr;
     TDoubleBetrag* m_entgelt = nullptr;
     TDouble* m_entgeltAG = nullptr;

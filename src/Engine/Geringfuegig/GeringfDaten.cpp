@@ -1,7 +1,8 @@
+#include "Engine/Geringfuegig/Geringf.h"
 #include "Engine/Sozialversicherung/Beitragssatz.h"
 #include "Engine/Sozialversicherung/Gleitzone.h"
 #include "Engine/Stammdaten/Waehrung.h"
-#include "Engine/Geringfuegig/Geringf.h"
+#include "Jahreswerte/Jahreswerte.h"
 #include "Lib/Betrag.h"
 #include "MVCFrame/BooleanValue.h"
 #include "MVCFrame/DateValue.h"
@@ -73,9 +74,9 @@ void TGeringfuegigDaten::CreateValues()
         this, "WaehrungName", 0, "Euro", "WAEHRUNG.INI",
         VerzeichnisseVtrl().GetPfad(TVerzeichnisseVtrl::kWaehrungen).GetValue(), "Waehrungen");
     CreateWaehrung();
-    new TString(this, "AbrgZeitraum");
+    m_abrgZeitraum = new TString(this, "AbrgZeitraum");
     m_abzuegeAN = new TBoolean(this, "AbzuegeAN");
-    new TString(this, "Arbeitnehmer");
+    m_arbeitnehmer = new TString(this, "Arbeitnehmer");
     m_ausgangswert = new TIntegerLookup(this, "Ausgangswert", 0, {"Entgelt", "Nettoentgelt"});
     m_entgelt = new TDoubleBetrag(this, "Entgelt");
     m_entgeltAG = new TDouble(this, "EntgeltAG", kErgebnis);
@@ -83,7 +84,7 @@ void TGeringfuegigDaten::CreateValues()
     m_geburtsdatum = new TDateValue(this, "Geburtsdatum");
     m_gesetzlichKV = new TBoolean(this, "GesetzlichKrankenversichert", 0, true);
     m_hinzurechnung = new TDouble(this, "Hinzurechnungsbetrag");
-    m_jahr = new TIntegerMinMax(this, "Jahr", 0, 1999, 2027, 2026);
+    m_jahr = new TIntegerMinMax(this, "Jahr", 0, 1999, kJahreswerteBis, 2026);
     m_monat = new TIntegerMinMax(this, "Monat", 0, 1, 12, 1);
     m_jahrliste = new TJahrListe(this, "Jahrliste");
     m_kammer = new TBoolean(this, "Kammer");

@@ -1,7 +1,8 @@
 #pragma once
-// The statutory values of the current years 2026 and 2027 are not built in: the user keeps them
-// in the options, where the options dialog edits them. The year tables reach them only through
-// this interface; every later year uses those of 2027, so `jahr` is 2026 or 2027 in every call.
+// The statutory values of the options' two years (kErstesOptionenJahr, kLetztesOptionenJahr) are
+// the user's: the options hold them, with the statutory tables' rows as their built-in values,
+// and the options dialog edits them. The engine reaches them only through this interface; every
+// later year uses those of the last, so `jahr` is one of the two in every call.
 class TAktuelleJahreswerte {
 public:
     virtual ~TAktuelleJahreswerte() = default;

@@ -2,9 +2,9 @@
 // The monthly reference value of social insurance (Bezugsgröße, SGB IV section 18) by year, and
 // the limit it sets for pensions in health and care insurance.
 //
-// 1990 to 2026 are built in, whole units of the year's currency (marks up to 2001, euro after);
-// every later year takes the last. The east's value is held from 2002 to 2024; from 2025 both
-// are one.
+// The values are the statutory tables' (Jahreswerte.h), whole units of the year's currency
+// (marks up to 2001, euro after); every later year takes the last. The east's value is held from
+// 2002 to 2024; from 2025 both are one.
 
 // The monthly reference value of the west or the east; the west's where no value of the east is
 // held.

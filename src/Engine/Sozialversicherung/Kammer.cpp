@@ -2,6 +2,7 @@
 
 #include "Engine/Sozialversicherung/Beitragsbemessungsgrenzen.h"
 #include "Engine/Sozialversicherung/Gleitzone.h"
+#include "Jahreswerte/Jahreswerte.h"
 #include "Lib/Betrag.h"
 #include "Options/OptionenJahr.h"
 #include "Options/OptionenVorgaben.h"
@@ -10,22 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-// The chambers' contributions have been 0.15 percent since 1990. Bremen's rate is 0.14 percent
-// from 2023 and 0.12 percent from 2025 (published by the Bremen finance authority). Bremen's
-// exemption limit was 500 marks and became 250 euro with the currency; from 2020 only pay above
-// the month's limit of marginal employment pays (450 euro, 520 from October 2022).
-constexpr double kKammerSatz = 0.15;
-constexpr double kKammerSatzBr2023 = 0.14;
-constexpr double kKammerSatzBr2025 = 0.12;
-constexpr double kFreigrenzeDM = 500.0;
-constexpr double kFreigrenzeEuro = 250.0;
-
-// The limits exempt a pay up to and including the amount: the first cent assessed is above it.
-constexpr double ErsterCentDarueber(double grenze)
-{
-    return grenze + 0.01;
-}
 
 const TOptionenKammernDaten& KammernOptionen(int jahr)
 {
@@ -38,22 +23,14 @@ double KammerBeitragssatzBr(int jahr)
 {
     if (jahr >= kErstesOptionenJahr)
         return KammernOptionen(jahr).BeitragssatzBr();
-    if (jahr < 1990)
-        return 0.0;
-    if (jahr >= 2025)
-        return kKammerSatzBr2025;
-    return jahr >= 2023 ? kKammerSatzBr2023 : kKammerSatz;
+    return Hundertstel(WertImMonat(kKammerSatzBr, jahr, 1));
 }
 
 double KammerFreigrenzeBr(int jahr, int monat)
 {
     if (jahr >= kErstesOptionenJahr)
         return KammernOptionen(jahr).FreigrenzeBr();
-    if (jahr < 1990)
-        return 0.0;
-    if (jahr >= 2020)
-        return ErsterCentDarueber(GeringfuegigkeitsgrenzeMonat(jahr, monat));
-    return jahr <= 2001 ? kFreigrenzeDM : kFreigrenzeEuro;
+    return Hundertstel(WertImMonat(kKammerFreigrenzeBrCent, jahr, monat));
 }
 
 bool KammerAbfindungBr(int jahr)
@@ -67,7 +44,7 @@ double KammerBeitragssatzSL(int jahr)
 {
     if (jahr >= kErstesOptionenJahr)
         return KammernOptionen(jahr).BeitragssatzSL();
-    return jahr < 1990 ? 0.0 : kKammerSatz;
+    return Hundertstel(WertImMonat(kKammerSatzSL, jahr, 1));
 }
 
 double KammerGrenzeSL(int jahr, int monat)

@@ -1,62 +1,28 @@
 #include "Engine/Sozialversicherung/Kindergeld.h"
 
 #include "Engine/Sozialversicherung/AktuelleJahreswerte.h"
-#include "Engine/Sozialversicherung/JahresTabelle.h"
+#include "Jahreswerte/Jahreswerte.h"
 #include "Lib/Betrag.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 namespace {
 
-// Child benefit per child and month; children 4 and up share the fourth column.
-struct TKindergeldZeile {
-    int vonJahr;
-    int bisJahr;
-    int aenderungsMonat;
-    std::array<int, 4> vorher;
-    std::array<int, 4> ab;
-};
-
-constexpr TKindergeldZeile Jahre(int von, int bis, std::array<int, 4> betraege)
-{
-    return TKindergeldZeile{von, bis, 0, betraege, betraege};
-}
-
-const TKindergeldZeile kKindergeld[] = {
-    Jahre(1996, 1996, {200, 200, 300, 350}),
-    Jahre(1997, 1998, {220, 220, 300, 350}),
-    Jahre(1999, 1999, {250, 250, 300, 350}),
-    Jahre(2000, 2001, {270, 270, 300, 350}),
-    // Euro from 2002.
-    Jahre(2002, 2008, {154, 154, 154, 179}),
-    Jahre(2009, 2009, {164, 164, 170, 195}),
-    Jahre(2010, 2014, {184, 184, 190, 215}),
-    Jahre(2015, 2015, {188, 188, 194, 219}),
-    Jahre(2016, 2016, {190, 190, 196, 221}),
-    Jahre(2017, 2017, {192, 192, 198, 223}),
-    Jahre(2018, 2018, {194, 194, 200, 225}),
-    // The only rise within a year: ten euro more per child from July 2019.
-    {2019, 2019, 7, {194, 194, 200, 225}, {204, 204, 210, 235}},
-    Jahre(2020, 2020, {204, 204, 210, 235}),
-    Jahre(2021, 2022, {219, 219, 225, 250}),
-    // One amount for every child from 2023.
-    Jahre(2023, 2024, {250, 250, 250, 250}),
-    Jahre(2025, 2025, {255, 255, 255, 255}),
-};
-
+// Child benefit appears on the statement from 1996.
 constexpr int kErstesJahr = 1996;
-constexpr int kLetztesEingebautesJahr = 2025;
+// The built-in tables hold up to the options' years, which the options hold.
+constexpr int kLetztesEingebautesJahr = kErstesOptionenJahr - 1;
 
-const TKindergeldZeile* ZeileFuer(int jahr)
+// The amount of child `kind` (1 to 4; 4 for each further child) in `jahr` and `monat`.
+std::int64_t Tabellenbetrag(int kind, int jahr, int monat)
 {
-    for (const TKindergeldZeile& zeile : kKindergeld) {
-        if (zeile.vonJahr <= jahr && jahr <= zeile.bisJahr)
-            return &zeile;
-    }
-    return nullptr;
+    static constexpr std::span<const TJahresWert> kSpalten[] = {kKindergeld1, kKindergeld2,
+                                                                kKindergeld3, kKindergeld4};
+    return WertImMonat(kSpalten[std::min(kind, 4) - 1], jahr, monat);
 }
 
 } // namespace
@@ -69,13 +35,8 @@ int TKindergeld::Kindergeld(int kinder, int jahr, int monat) const
     // looping keeps an absurd count from running long or overflowing.
     std::array<std::int64_t, 5> betraege{};
     if (jahr <= kLetztesEingebautesJahr) {
-        const TKindergeldZeile* zeile = ZeileFuer(jahr);
-        if (zeile == nullptr)
-            return 0;
-        const std::array<int, 4>& spalten =
-            AbAenderung(zeile->aenderungsMonat, monat) ? zeile->ab : zeile->vorher;
         for (int kind = 1; kind <= 5; ++kind)
-            betraege[kind - 1] = spalten[kind < 4 ? kind - 1 : 3];
+            betraege[kind - 1] = Tabellenbetrag(kind, jahr, monat);
     } else {
         const int optionsJahr = AktuellesJahr(jahr);
         const TAktuelleJahreswerte& werte = AktuelleJahreswerte();

@@ -3,6 +3,7 @@
 #include "Forms/Optionen/OptionenSeiten.h"
 #include "Gui/FrmLib.h"
 #include "Gui/GuiHooks.h"
+#include "Jahreswerte/Jahreswerte.h"
 #include "Options/OptionenVtrl.h"
 #include "Platform/Autostart.h"
 
@@ -23,17 +24,17 @@ constexpr int kSeitenRolle = Qt::UserRole;
 // Pages in the order of the tree. A year page is bound to the group of its year in the copy.
 enum TSeite {
     sAllgemein = 1,
-    sKindergeld2026,
-    sKindergeld2027,
-    sBBG2026,
-    sBBG2027,
-    sBeitragssaetze2026,
-    sBeitragssaetze2027,
-    sGleitzone2026,
-    sGleitzone2027,
+    sKindergeldErstesJahr,
+    sKindergeldLetztesJahr,
+    sBBGErstesJahr,
+    sBBGLetztesJahr,
+    sBeitragssaetzeErstesJahr,
+    sBeitragssaetzeLetztesJahr,
+    sGleitzoneErstesJahr,
+    sGleitzoneLetztesJahr,
     sKammernAllg,
-    sKammern2026,
-    sKammern2027,
+    sKammernErstesJahr,
+    sKammernLetztesJahr,
     sUpdate,
 };
 
@@ -138,7 +139,7 @@ void TFoOptionen::BaumAufbauen(bool mitUpdate)
     };
     for (const TJahrGruppe& g : gruppen) {
         QTreeWidgetItem* eltern = Knoten(nullptr, QString::fromUtf8(g.text), 0);
-        for (int jahr : {2026, 2027}) {
+        for (int jahr : {kErstesOptionenJahr, kLetztesOptionenJahr}) {
             Pages().AddPage("", "", &g.gruppe(k, jahr), g.klasse);
             Knoten(eltern, QString::number(jahr), Pages().Count());
         }
@@ -146,7 +147,7 @@ void TFoOptionen::BaumAufbauen(bool mitUpdate)
     QTreeWidgetItem* kammern = Knoten(nullptr, QStringLiteral("Kammern"), 0);
     Pages().AddPage("", "", &k.KammernAllg(), TPageClass::Of<TFoOptionenKammernAllg>());
     Knoten(kammern, QStringLiteral("Allgemein"), sKammernAllg);
-    for (int jahr : {2026, 2027}) {
+    for (int jahr : {kErstesOptionenJahr, kLetztesOptionenJahr}) {
         Pages().AddPage("", "", &k.Kammern(jahr), TPageClass::Of<TFoOptionenKammern>());
         Knoten(kammern, QString::number(jahr), Pages().Count());
     }

@@ -3,21 +3,22 @@
 #include "Forms/Optionen/OptionenSeiten.h"
 #include "Gui/FrmLib.h"
 #include "Gui/PageForm.h"
+#include "Jahreswerte/Jahreswerte.h"
 #include "Options/OptionenVtrl.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int kJahr = 2026;
+constexpr int kJahr = kErstesOptionenJahr;
 constexpr int kJa = 1;
 constexpr int kNein = 2;
 // The size of the design, and what the window system puts around a dialog (title bar, border).
@@ -48,13 +49,14 @@ TFoOptionenPruefung::TFoOptionenPruefung(TOptionenVtrlDaten& optionen, QWidget* 
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Überprüfung der Optionen"));
 
-    stFrage = new QLabel(QStringLiteral("Die in den Optionen für 2026 eingegebenen Werte sind "
+    stFrage = new QLabel(QStringLiteral("Die in den Optionen für %1 eingegebenen Werte sind "
                                         "nicht aktuell*). Sollen die Werte jetzt automatisch "
-                                        "geändert werden?"),
+                                        "geändert werden?")
+                             .arg(kJahr),
                          this);
     stFrage->setObjectName("stFrage");
     stFrage->setWordWrap(true);
-    stAktuell = new QLabel(QStringLiteral("*) im Dezember 2026"), this);
+    stAktuell = new QLabel(QStringLiteral("*) im Dezember %1").arg(kJahr), this);
     stAktuell->setObjectName("stAktuell");
     Panel1 = PageContainer();
     Panel1->setObjectName("Panel1");
@@ -111,7 +113,8 @@ void TFoOptionenPruefung::PageChanged()
             SetEditColours(*edit, true, true);
         }
         // A caption's Alt key would lead nowhere and take the letter from "&Ja" or "&Nein".
-        if (auto* beschriftung = qobject_cast<QLabel*>(control); beschriftung && beschriftung->buddy())
+        if (auto* beschriftung = qobject_cast<QLabel*>(control);
+            beschriftung && beschriftung->buddy())
             beschriftung->setText(OhneKuerzel(beschriftung->text()));
     }
     // Large enough for the page's contents (not the larger area of the options dialog), within
@@ -129,8 +132,9 @@ void TFoOptionenPruefung::PageChanged()
         if (!ueber.isNull()) {
             // The scroll bar of the direction that does not fit takes room of the other.
             const int leiste = bereich->verticalScrollBar()->sizeHint().width();
-            bereich->setMinimumSize(inhalt - ueber + QSize(ueber.height() > 0 ? leiste : 0,
-                                                           ueber.width() > 0 ? leiste : 0));
+            bereich->setMinimumSize(
+                inhalt - ueber +
+                QSize(ueber.height() > 0 ? leiste : 0, ueber.width() > 0 ? leiste : 0));
             gross = sizeHint().boundedTo(platz);
         }
     }

@@ -1,4 +1,4 @@
-#include "Engine/Sozialversicherung/JahresTabelle.h"
+#include "Jahreswerte/JahresTabelle.h"
 
 std::int32_t WertImMonat(std::span<const TJahresWert> tabelle, int jahr, int monat)
 {
