@@ -8,20 +8,25 @@ class TJahreswerteFake : public TAktuelleJahreswerte {
 public:
     double Kindergeld(int jahr, int monat, int kind) const override
     {
-        // The last year pays one euro more per child from July; each further child 0.5 more (rounded).
+        // The last year pays a euro more per child from July; each further child 0.5 more.
         const double basis = jahr == kErstesOptionenJahr ? 259.0 : 265.0;
-        return basis + (jahr == kLetztesOptionenJahr && monat >= 7 ? 1.0 : 0.0) + (kind >= 5 ? 0.5 : 0.0);
+        return basis + (jahr == kLetztesOptionenJahr && monat >= 7 ? 1.0 : 0.0) +
+               (kind >= 5 ? 0.5 : 0.0);
     }
     double BBGRV(int jahr, bool ost, bool knappschaft) const override
     {
-        return (jahr == kErstesOptionenJahr ? 8000.0 : 9000.0) + (ost ? 1.0 : 0.0) + (knappschaft ? 10.0 : 0.0);
+        return (jahr == kErstesOptionenJahr ? 8000.0 : 9000.0) + (ost ? 1.0 : 0.0) +
+               (knappschaft ? 10.0 : 0.0);
     }
     double BBGKV(int jahr) const override { return jahr == kErstesOptionenJahr ? 5812.5 : 6112.5; }
     double Beitragssatz(int jahr, int monat, int index) const override
     {
         return jahr * 0.001 + monat * 0.1 + index;
     }
-    double GesamtSVSatz(int jahr) const override { return jahr == kErstesOptionenJahr ? 42.3 : 40.0; }
+    double GesamtSVSatz(int jahr) const override
+    {
+        return jahr == kErstesOptionenJahr ? 42.3 : 40.0;
+    }
 };
 
 // Puts the fake in place for the life of the guard.
