@@ -60,11 +60,14 @@ TEST_F(OptionenVtrlTest, FreshInstallationHasTheStatutoryDefaults)
     const double saetze[] = {2.6, 14.0, 14.6, 13.0, 5.0, 2.9, 3.6, 0.6, 18.6, 15.0, 5.0};
     for (int index = 1; index <= 11; ++index)
         EXPECT_DOUBLE_EQ(s.GetSatz(1, index), saetze[index - 1]) << "rate " << index;
-    EXPECT_DOUBLE_EQ(o.BBGDaten(kErstes).GetBBGRV(true, false), 8450);
-    EXPECT_DOUBLE_EQ(o.BBGDaten(kErstes).GetBBGRV(false, true), 10400);
-    EXPECT_DOUBLE_EQ(o.BBGDaten(kErstes).GetBBGKV(), 5812.50);
-    EXPECT_DOUBLE_EQ(o.BBGDaten(kLetztes).GetBBGRV(false, false), 8850);
-    EXPECT_DOUBLE_EQ(o.BBGDaten(kLetztes).GetBBGKV(), 6112.50);
+    // The ceilings of the statutory tables: pension west and east, miners', health in cents.
+    EXPECT_DOUBLE_EQ(o.BBGDaten(kErstes).GetBBGRV(true, false), WertImMonat(kBBGRVOst, kErstes, 1));
+    EXPECT_DOUBLE_EQ(o.BBGDaten(kErstes).GetBBGRV(false, true),
+                     WertImMonat(kBBGKnWest, kErstes, 1));
+    EXPECT_DOUBLE_EQ(o.BBGDaten(kErstes).GetBBGKV(), WertImMonat(kBBGKVCent, kErstes, 1) / 100.0);
+    EXPECT_DOUBLE_EQ(o.BBGDaten(kLetztes).GetBBGRV(false, false),
+                     WertImMonat(kBBGRVWest, kLetztes, 1));
+    EXPECT_DOUBLE_EQ(o.BBGDaten(kLetztes).GetBBGKV(), WertImMonat(kBBGKVCent, kLetztes, 1) / 100.0);
     for (int kind = 1; kind <= 6; ++kind)
         EXPECT_DOUBLE_EQ(o.KindergeldDaten(kErstes).GetKindergeld(12, kind), 259);
     EXPECT_DOUBLE_EQ(o.GleitzoneDaten(kErstes).GesamtSVSatz(), 42.30);
@@ -379,9 +382,9 @@ TEST_F(OptionenVtrlTest, EuroSymbolReachesEveryOtherDataSet)
 TEST_F(OptionenVtrlTest, SharedFileWrittenByHandIsRead)
 {
     m_xdg.Schreibe("home/.local/share/Tovar/XoLStTab/OPTIONEN.INI",
-                   "[kinderg2026]\n1_Ki=300\nAbDatum=1.4.\n1_KiAb=310\n"
-                   "[Gleitzone2027]\nGesamtSVSatz=40,00\nFaktor=9\n"
-                   "[BenutzerOptionen]\nEuroSymbol=1\n");
+                   "[kinderg" + std::to_string(kErstes) +
+                       "]\n1_Ki=300\nAbDatum=1.4.\n1_KiAb=310\n[" + Gruppe("Gleitzone", kLetztes) +
+                       "]\nGesamtSVSatz=40,00\nFaktor=9\n[BenutzerOptionen]\nEuroSymbol=1\n");
     m_xdg.Schreibe("home/.config/Tovar/XoLStTab/OPTIONEN.INI",
                    "[BenutzerOptionen]\nGrosseSchrift=1\n");
     TOptionenVtrl& o = Starten();
@@ -397,14 +400,16 @@ TEST_F(OptionenVtrlTest, SharedFileWrittenByHandIsRead)
 TEST_F(OptionenVtrlTest, ASaveKeepsWhatAnotherProgramWroteMeanwhile)
 {
     const std::string gemeinsam = "home/.local/share/Tovar/XoLStTab/OPTIONEN.INI";
-    m_xdg.Schreibe(gemeinsam, "[BBG2026]\nBBG_KV=6000\n[Beitragssaetze2026]\nRVSatz=18,6\n");
+    const std::string bbg = "[" + Gruppe("BBG", kErstes) + "]\n";
+    const std::string saetze = "[" + Gruppe("Beitragssaetze", kErstes) + "]\n";
+    m_xdg.Schreibe(gemeinsam, bbg + "BBG_KV=6000\n" + saetze + "RVSatz=18,6\n");
     TOptionenVtrl& o = Starten();
-    const std::string anderes =
-        "[BBG2026]\nBBG_KV=7000\n[Beitragssaetze2026]\nRVSatz=18,6\n; neu\n";
+    const std::string anderes = bbg + "BBG_KV=7000\n" + saetze + "RVSatz=18,6\n; neu\n";
     m_xdg.Schreibe(gemeinsam, anderes);
     o.KindergeldDaten(kErstes).FindValue("1_Ki")->SetAsString("260");
     o.Save(true);
-    EXPECT_EQ(TempLesen(GemeinsameDatei()), anderes + "\n[KinderG2026]\n1_Ki=260\n");
+    EXPECT_EQ(TempLesen(GemeinsameDatei()),
+              anderes + "\n[" + Gruppe("KinderG", kErstes) + "]\n1_Ki=260\n");
 }
 
 TEST_F(OptionenVtrlTest, UpdaterBesideTheProgram)
@@ -442,7 +447,8 @@ TEST_F(OptionenVtrlTest, EveryGroupCanBeClonedWithItsValues)
 TEST_F(OptionenVtrlTest, ValidFromMonthShowsTwoDigitsAndReadsTheShortFormOfEarlierVersions)
 {
     m_xdg.Schreibe("home/.local/share/Tovar/XoLStTab/OPTIONEN.INI",
-                   "[KinderG2026]\nAbDatum=1.4.\n[Beitragssaetze2026]\nAbDatum=01.09.\n");
+                   "[" + Gruppe("KinderG", kErstes) + "]\nAbDatum=1.4.\n[" +
+                       Gruppe("Beitragssaetze", kErstes) + "]\nAbDatum=01.09.\n");
     TOptionenVtrl& o = Starten();
     EXPECT_EQ(o.KindergeldDaten(kErstes).AbMonat(), 4);
     EXPECT_EQ(o.KindergeldDaten(kErstes).FindValue("AbDatum")->GetAsString(), "01.04.");
