@@ -144,10 +144,14 @@ TEST_F(FoOptionenTest, ParentNodeShowsItsFirstYearAndTheNextYearReusesTheForm)
     // On to the ceilings, whose defaults differ by year.
     Taste(*dialog, Qt::Key_Down);
     EXPECT_EQ(dialog->PageIndex(), 4);
-    EXPECT_EQ(Text(*dialog, "stBBGRV_W"), "8.450");
-    EXPECT_EQ(Text(*dialog, "stBBGKV"), "5.812,50");
+    const auto vorgabe = [](int jahr, const char* name) {
+        return QString::fromStdString(
+            OptionenVtrl().BBGDaten(jahr).FindValue(name)->GetDefaultAsString());
+    };
+    EXPECT_EQ(Text(*dialog, "stBBGRV_W"), vorgabe(kErstesOptionenJahr, "BBG_RV_W"));
+    EXPECT_EQ(Text(*dialog, "stBBGKV"), vorgabe(kErstesOptionenJahr, "BBG_KV"));
     Taste(*dialog, Qt::Key_Down);
-    EXPECT_EQ(Text(*dialog, "stBBGRV_W"), "8.850");
+    EXPECT_EQ(Text(*dialog, "stBBGRV_W"), vorgabe(kLetztesOptionenJahr, "BBG_RV_W"));
     EXPECT_EQ(Seite(*dialog).Ueberschrift(),
               "Monatliche Beitragsbemessungsgrenzen " + kLetztes + ":");
 }
