@@ -11,6 +11,7 @@
 #include "Gui/Tabelle.h"
 #include "Gui/XoApp.h"
 #include "Gui/XoTimer.h"
+#include "Jahreswerte/Jahreswerte.h"
 #include "Lib/IniFile.h"
 #include "Lib/InstChck.h"
 #include "Lib/MVCApp.h"
@@ -145,7 +146,10 @@ TEST_F(ProgrammLaufTest, AStartWithStoredSettingsReadsEachSettingsFileOnce)
     Laufen([] {
         // An option of the user's and one of the statutory values of all users.
         OptionenVtrl().AllgemeinDaten().Schalter("KiGImmerImNetto").SetValue(true);
-        OptionenVtrl().BeitragssaetzeDaten(2026).FindValue("KVSatzZB")->SetAsString("3,10");
+        OptionenVtrl()
+            .BeitragssaetzeDaten(kErstesOptionenJahr)
+            .FindValue("KVSatzZB")
+            ->SetAsString("3,10");
     });
     NachDemLauf();
     TFileLayerFake schicht;
@@ -304,12 +308,14 @@ TEST_P(UnlesbarTest, IsToldAtTheStartAndLeftAsItIs)
     const std::string datei = Pfad(f.datei);
     const std::string gestoert = Stoeren(datei, f.stoerung);
     const std::string vorher = Zustand(gestoert);
-    EXPECT_EQ(
-        Laufen([] {
-            OptionenVtrl().AllgemeinDaten().Schalter("KiGImmerImNetto").SetValue(true);
-            OptionenVtrl().BeitragssaetzeDaten(2026).FindValue("KVSatzZB")->SetAsString("3,10");
-        }),
-        0);
+    EXPECT_EQ(Laufen([] {
+                  OptionenVtrl().AllgemeinDaten().Schalter("KiGImmerImNetto").SetValue(true);
+                  OptionenVtrl()
+                      .BeitragssaetzeDaten(kErstesOptionenJahr)
+                      .FindValue("KVSatzZB")
+                      ->SetAsString("3,10");
+              }),
+              0);
     EXPECT_EQ(m_meldungen + m_fehler,
               QStringList{QString::fromStdString(
                   datei + " kann nicht gelesen werden: " + f.grund +

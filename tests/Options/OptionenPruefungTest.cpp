@@ -1,5 +1,6 @@
 #include "Options/OptionenPruefung.h"
 
+#include "Jahreswerte/Jahreswerte.h"
 #include "MVCFrame/Daten.h"
 #include "OptionenFixture.h"
 #include "Support/DateiBestand.h"
@@ -15,8 +16,13 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace {
+
+// The options' two years as they name the groups in the files.
+const std::string kErstes = std::to_string(kErstesOptionenJahr);
+const std::string kLetztes = std::to_string(kLetztesOptionenJahr);
 
 using Strings = std::vector<std::string>;
 
@@ -74,16 +80,17 @@ std::string OhneSektion(const std::string& text, const std::string& sektion)
 
 class OptionenPruefungBasis : public OptionenFixture {
 protected:
-    static const char* Sektion(Gruppe gruppe)
+    static std::string Sektion(Gruppe gruppe)
     {
-        return gruppe == Gruppe::Beitragssaetze ? "Beitragssaetze2026" : "KinderG2026";
+        return (gruppe == Gruppe::Beitragssaetze ? "Beitragssaetze" : "KinderG") + kErstes;
     }
     void Speichern(const std::string& sektion, const std::string& eintraege)
     {
         // Other groups' entries, comments and odd spacing, which the check must leave alone.
         m_xdg.Schreibe(GemeinsameDatei().substr(m_xdg.Wurzel().string().size()),
-                       "; eigene Werte\r\n[BBG2026]\nBBG_KV = 6000\n\n[" + sektion + "]\n" +
-                           eintraege + "[Kammern2027]\n; Bremen\nBeitragssatzBr=0,2\n");
+                       "; eigene Werte\r\n[BBG" + kErstes + "]\nBBG_KV = 6000\n\n[" + sektion +
+                           "]\n" + eintraege + "[Kammern" + kLetztes +
+                           "]\n; Bremen\nBeitragssatzBr=0,2\n");
     }
     std::string Inhalt() const
     {
@@ -127,9 +134,10 @@ TEST_P(OptionenPruefungTest, SetztZurueckStillOderNachFrage)
     // What was saved is what the program reads at its next start.
     const bool geschrieben = Inhalt() != vorher;
     TOptionenVtrl& neu = Neustart();
-    const TDaten& daten = fall.gruppe == Gruppe::Beitragssaetze
-                              ? static_cast<const TDaten&>(neu.BeitragssaetzeDaten(2026))
-                              : neu.KindergeldDaten(2026);
+    const TDaten& daten =
+        fall.gruppe == Gruppe::Beitragssaetze
+            ? static_cast<const TDaten&>(neu.BeitragssaetzeDaten(kErstesOptionenJahr))
+            : neu.KindergeldDaten(kErstesOptionenJahr);
     for (int i = 0; i < daten.ValueCount(); ++i) {
         const TValue& wert = daten.GetValue(i);
         const bool gespeichert =
@@ -181,7 +189,7 @@ TEST_F(OptionenPruefungBasis, GescheitertesSpeichernIstEinFehler)
         const char* eintraege;
     } faelle[] = {{"silent", "AVSatzAb=3,0\n"}, {"asked", "KVSatzZB=3,10\n"}};
     for (const auto& fall : faelle) {
-        Speichern("Beitragssaetze2026", fall.eintraege);
+        Speichern("Beitragssaetze" + kErstes, fall.eintraege);
         const std::string vorher = Inhalt();
         Neustart();
         TFileLayerFake platte;

@@ -4,18 +4,34 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace {
 
 TEST(OptionenVorgaben, DefaultsAsPublished)
 {
-    EXPECT_DOUBLE_EQ(VorgabeWert(FindeVorgabe(BBGVorgaben(), "BBG_KV"), 2026), 5812.50);
-    EXPECT_DOUBLE_EQ(VorgabeWert(FindeVorgabe(BBGVorgaben(), "BBG_KV"), 2027), 6112.50);
-    EXPECT_DOUBLE_EQ(VorgabeWert(FindeVorgabe(BBGVorgaben(), "BBG_RVKn_O"), 2027), 10900);
-    EXPECT_DOUBLE_EQ(VorgabeWert(FindeVorgabe(BeitragssatzVorgaben(), "KVSatzZB"), 2026), 2.9);
-    EXPECT_DOUBLE_EQ(VorgabeWert(FindeVorgabe(KammernVorgaben(), "FreigrenzeBr"), 2026), 603.01);
-    EXPECT_DOUBLE_EQ(VorgabeWert(FindeVorgabe(KammernVorgaben(), "BeitragssatzSL"), 2026), 0.15);
+    // Each option reads its table in its unit: cents, whole euro or hundredths of a percent.
+    struct Fall {
+        std::span<const TOptionenVorgabe> liste;
+        const char* name;
+        std::span<const TJahresWert> tabelle;
+        double teiler;
+    };
+    const Fall faelle[] = {
+        {BBGVorgaben(), "BBG_KV", kBBGKVCent, 100},
+        {BBGVorgaben(), "BBG_RVKn_O", kBBGKnOst, 1},
+        {BeitragssatzVorgaben(), "KVSatzZB", kKVSatzZB, 100},
+        {KammernVorgaben(), "FreigrenzeBr", kKammerFreigrenzeBrCent, 100},
+        {KammernVorgaben(), "BeitragssatzSL", kKammerSatzSL, 100},
+    };
+    for (const Fall& f : faelle)
+        for (const int jahr : {kErstesOptionenJahr, kLetztesOptionenJahr})
+            EXPECT_DOUBLE_EQ(VorgabeWert(FindeVorgabe(f.liste, f.name), jahr),
+                             WertImMonat(f.tabelle, jahr, 1) / f.teiler)
+                << f.name << " " << jahr;
+    EXPECT_THROW(VorgabeWert(FindeVorgabe(BBGVorgaben(), "BBG_KV"), kErstesOptionenJahr - 1),
+                 Exception);
     EXPECT_THROW(FindeVorgabe(BBGVorgaben(), "BBG_XX"), Exception);
-    EXPECT_THROW(VorgabeWert(FindeVorgabe(BBGVorgaben(), "BBG_KV"), 2025), Exception);
 }
 
 TEST(OptionenVorgaben, RateNumbersAndTheirNames)

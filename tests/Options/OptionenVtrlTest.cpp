@@ -1,5 +1,6 @@
 #include "Options/OptionenVtrl.h"
 
+#include "Jahreswerte/Jahreswerte.h"
 #include "Lib/Exception.h"
 #include "MVCFrame/DoubleValue.h"
 #include "MVCFrame/StringValue.h"
@@ -12,8 +13,20 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
 
 namespace {
+
+// The options' two years.
+constexpr int kErstes = kErstesOptionenJahr;
+constexpr int kLetztes = kLetztesOptionenJahr;
+
+// The name of a year's group, as in the options' files.
+std::string Gruppe(const char* name, int jahr)
+{
+    return name + std::to_string(jahr);
+}
 
 using Strings = std::vector<std::string>;
 
@@ -31,34 +44,39 @@ TEST_F(OptionenVtrlTest, GroupsInTheirOrder)
     Strings namen;
     for (int i = 0; i < o.BerechnungCount(); ++i)
         namen.push_back(o.GetBerechnung(i).Name());
-    EXPECT_EQ(namen,
-              (Strings{"BenutzerOptionen", "KammernAllg", "KinderG2026", "BBG2026",
-                       "Beitragssaetze2026", "Gleitzone2026", "Kammern2026", "KinderG2027",
-                       "BBG2027", "Beitragssaetze2027", "Gleitzone2027", "Kammern2027", "Update"}));
+    Strings erwartet{"BenutzerOptionen", "KammernAllg"};
+    for (const int jahr : {kErstes, kLetztes})
+        for (const char* gruppe : {"KinderG", "BBG", "Beitragssaetze", "Gleitzone", "Kammern"})
+            erwartet.push_back(Gruppe(gruppe, jahr));
+    erwartet.push_back("Update");
+    EXPECT_EQ(namen, erwartet);
     EXPECT_EQ(o.Name(), "Optionen");
 }
 
 TEST_F(OptionenVtrlTest, FreshInstallationHasTheStatutoryDefaults)
 {
     TOptionenVtrl& o = Starten();
-    const TOptionenBeitragssaetzeDaten& s = o.Beitragssatz(2026);
+    const TOptionenBeitragssaetzeDaten& s = o.Beitragssatz(kErstes);
     const double saetze[] = {2.6, 14.0, 14.6, 13.0, 5.0, 2.9, 3.6, 0.6, 18.6, 15.0, 5.0};
     for (int index = 1; index <= 11; ++index)
         EXPECT_DOUBLE_EQ(s.GetSatz(1, index), saetze[index - 1]) << "rate " << index;
-    EXPECT_DOUBLE_EQ(o.BBGDaten(2026).GetBBGRV(true, false), 8450);
-    EXPECT_DOUBLE_EQ(o.BBGDaten(2026).GetBBGRV(false, true), 10400);
-    EXPECT_DOUBLE_EQ(o.BBGDaten(2026).GetBBGKV(), 5812.50);
-    EXPECT_DOUBLE_EQ(o.BBGDaten(2027).GetBBGRV(false, false), 8850);
-    EXPECT_DOUBLE_EQ(o.BBGDaten(2027).GetBBGKV(), 6112.50);
+    // The ceilings of the statutory tables: pension west and east, miners', health in cents.
+    EXPECT_DOUBLE_EQ(o.BBGDaten(kErstes).GetBBGRV(true, false), WertImMonat(kBBGRVOst, kErstes, 1));
+    EXPECT_DOUBLE_EQ(o.BBGDaten(kErstes).GetBBGRV(false, true),
+                     WertImMonat(kBBGKnWest, kErstes, 1));
+    EXPECT_DOUBLE_EQ(o.BBGDaten(kErstes).GetBBGKV(), WertImMonat(kBBGKVCent, kErstes, 1) / 100.0);
+    EXPECT_DOUBLE_EQ(o.BBGDaten(kLetztes).GetBBGRV(false, false),
+                     WertImMonat(kBBGRVWest, kLetztes, 1));
+    EXPECT_DOUBLE_EQ(o.BBGDaten(kLetztes).GetBBGKV(), WertImMonat(kBBGKVCent, kLetztes, 1) / 100.0);
     for (int kind = 1; kind <= 6; ++kind)
-        EXPECT_DOUBLE_EQ(o.KindergeldDaten(2026).GetKindergeld(12, kind), 259);
-    EXPECT_DOUBLE_EQ(o.GleitzoneDaten(2026).GesamtSVSatz(), 42.30);
-    EXPECT_DOUBLE_EQ(o.GleitzoneDaten(2026).Faktor(), 0.6619);
-    EXPECT_DOUBLE_EQ(o.KammernDaten(2027).FreigrenzeBr(), 633.01);
-    EXPECT_DOUBLE_EQ(o.KammernDaten(2027).BeitragssatzSL(), 0.15);
+        EXPECT_DOUBLE_EQ(o.KindergeldDaten(kErstes).GetKindergeld(12, kind), 259);
+    EXPECT_DOUBLE_EQ(o.GleitzoneDaten(kErstes).GesamtSVSatz(), 42.30);
+    EXPECT_DOUBLE_EQ(o.GleitzoneDaten(kErstes).Faktor(), 0.6619);
+    EXPECT_DOUBLE_EQ(o.KammernDaten(kLetztes).FreigrenzeBr(), 633.01);
+    EXPECT_DOUBLE_EQ(o.KammernDaten(kLetztes).BeitragssatzSL(), 0.15);
     EXPECT_EQ(o.KammernAllgDaten().BezeichnungBr(), "Arbeitnehmerkammer Bremen");
     EXPECT_TRUE(o.AllgemeinDaten().FetteSchrift()) << "the program's default is bold";
-    EXPECT_FALSE(o.KindergeldDaten(2026).FindValue("1_KiAb")->IsEnabled());
+    EXPECT_FALSE(o.KindergeldDaten(kErstes).FindValue("1_KiAb")->IsEnabled());
 
     o.Save(true);
     EXPECT_FALSE(Vorhanden(GemeinsameDatei())) << "nothing differs from the defaults";
@@ -72,16 +90,16 @@ TEST_F(OptionenVtrlTest, ASaveWritesEachFileOnceAllOrNothing)
     TOptionenVtrl& o = Starten();
     o.AllgemeinDaten().Schalter("EuroSymbol").SetValue(true);
     o.AllgemeinDaten().Schalter("Statuszeile").SetValue(false);
-    o.BBGDaten(2026).FindValue("BBG_KV")->SetAsString("6.000,00");
-    o.BeitragssaetzeDaten(2027).FindValue("RVSatz")->SetAsString("19,0");
+    o.BBGDaten(kErstes).FindValue("BBG_KV")->SetAsString("6.000,00");
+    o.BeitragssaetzeDaten(kLetztes).FindValue("RVSatz")->SetAsString("19,0");
     {
         TFileLayerFake schicht;
         o.Save(true);
         EXPECT_EQ(schicht.Geschrieben(), (Strings{BenutzerDatei(), GemeinsameDatei()}));
     }
     const std::string vorher = TempLesen(GemeinsameDatei());
-    o.BBGDaten(2027).FindValue("BBG_KV")->SetAsString("7.000,00");
-    o.BeitragssaetzeDaten(2026).FindValue("RVSatz")->SetAsString("20,0");
+    o.BBGDaten(kLetztes).FindValue("BBG_KV")->SetAsString("7.000,00");
+    o.BeitragssaetzeDaten(kErstes).FindValue("RVSatz")->SetAsString("20,0");
     TFileLayerFake schicht;
     schicht.Scheitern(TFileLayerFake::Schritt::Sync, EIO, GemeinsameDatei());
     EXPECT_THROW(o.Save(true), EIniFileError);
@@ -91,8 +109,8 @@ TEST_F(OptionenVtrlTest, ASaveWritesEachFileOnceAllOrNothing)
 TEST_F(OptionenVtrlTest, SavedAndReadBackKeepingOnlyWhatDiffers)
 {
     TOptionenVtrl& o = Starten();
-    o.BBGDaten(2026).FindValue("BBG_KV")->SetAsString("6.000,00");
-    o.BeitragssaetzeDaten(2027).FindValue("RVSatz")->SetAsString("19,0");
+    o.BBGDaten(kErstes).FindValue("BBG_KV")->SetAsString("6.000,00");
+    o.BeitragssaetzeDaten(kLetztes).FindValue("RVSatz")->SetAsString("19,0");
     o.KammernAllgDaten().FindValue("BezeichnungSL")->SetAsString("Kammer SL");
     o.AllgemeinDaten().Schalter("EuroSymbol").SetValue(true);
     o.AllgemeinDaten().Schalter("Statuszeile").SetValue(false);
@@ -104,23 +122,26 @@ TEST_F(OptionenVtrlTest, SavedAndReadBackKeepingOnlyWhatDiffers)
     EXPECT_EQ(Schluessel(BenutzerDatei(), "BenutzerOptionen"),
               (Strings{"EuroSymbol", "Statuszeile"}));
     EXPECT_EQ(TIniFile(GemeinsameDatei()).ReadSections(),
-              (Strings{"KammernAllg", "BBG2026", "Beitragssaetze2027"}));
-    EXPECT_EQ(Schluessel(GemeinsameDatei(), "BBG2026"), Strings{"BBG_KV"});
-    EXPECT_EQ(TIniFile(GemeinsameDatei()).ReadString("BBG2026", "BBG_KV", ""), "6.000,00");
-    EXPECT_EQ(TIniFile(GemeinsameDatei()).ReadString("Beitragssaetze2027", "RVSatz", ""), "19,0");
+              (Strings{"KammernAllg", Gruppe("BBG", kErstes), Gruppe("Beitragssaetze", kLetztes)}));
+    EXPECT_EQ(Schluessel(GemeinsameDatei(), Gruppe("BBG", kErstes)), Strings{"BBG_KV"});
+    EXPECT_EQ(TIniFile(GemeinsameDatei()).ReadString(Gruppe("BBG", kErstes), "BBG_KV", ""),
+              "6.000,00");
+    EXPECT_EQ(
+        TIniFile(GemeinsameDatei()).ReadString(Gruppe("Beitragssaetze", kLetztes), "RVSatz", ""),
+        "19,0");
 
     TOptionenVtrl& neu = Neustart();
-    EXPECT_DOUBLE_EQ(neu.BBGDaten(2026).GetBBGKV(), 6000);
-    EXPECT_DOUBLE_EQ(neu.Beitragssatz(2027).GetSatz(1, 9), 19.0);
-    EXPECT_DOUBLE_EQ(neu.Beitragssatz(2026).GetSatz(1, 9), 18.6);
+    EXPECT_DOUBLE_EQ(neu.BBGDaten(kErstes).GetBBGKV(), 6000);
+    EXPECT_DOUBLE_EQ(neu.Beitragssatz(kLetztes).GetSatz(1, 9), 19.0);
+    EXPECT_DOUBLE_EQ(neu.Beitragssatz(kErstes).GetSatz(1, 9), 18.6);
     EXPECT_EQ(neu.KammernAllgDaten().BezeichnungSL(), "Kammer SL");
     EXPECT_TRUE(neu.AllgemeinDaten().EuroSymbol());
     EXPECT_TRUE(Optionen().EuroSymbol()) << "the display options follow";
 
     // Back to the default: the key goes, the section stays.
-    neu.BBGDaten(2026).FindValue("BBG_KV")->ResetToDefault();
+    neu.BBGDaten(kErstes).FindValue("BBG_KV")->ResetToDefault();
     neu.Save(true);
-    EXPECT_TRUE(Schluessel(GemeinsameDatei(), "BBG2026").empty());
+    EXPECT_TRUE(Schluessel(GemeinsameDatei(), Gruppe("BBG", kErstes)).empty());
 }
 
 TEST_F(OptionenVtrlTest, WithoutSavingOnExitOnlyTheSwitchAndUpdateAreWritten)
@@ -128,7 +149,7 @@ TEST_F(OptionenVtrlTest, WithoutSavingOnExitOnlyTheSwitchAndUpdateAreWritten)
     TOptionenVtrl& o = Starten();
     o.AllgemeinDaten().Schalter("BeimBeendenSpeichern").SetValue(false);
     o.AllgemeinDaten().Schalter("Statuszeile").SetValue(false);
-    o.BBGDaten(2026).FindValue("BBG_KV")->SetAsString("6.000,00");
+    o.BBGDaten(kErstes).FindValue("BBG_KV")->SetAsString("6.000,00");
     o.UpdateDaten().FindValue("UpdateRhythmus")->SetAsString("Woche");
     o.Save(false);
     EXPECT_EQ(Schluessel(BenutzerDatei(), "BenutzerOptionen"), Strings{"BeimBeendenSpeichern"});
@@ -136,31 +157,33 @@ TEST_F(OptionenVtrlTest, WithoutSavingOnExitOnlyTheSwitchAndUpdateAreWritten)
     EXPECT_EQ(TIniFile(GemeinsameDatei()).ReadString("Update", "UpdateRhythmus", ""), "Woche");
 
     o.Save(true);
-    EXPECT_EQ(Schluessel(GemeinsameDatei(), "BBG2026"), Strings{"BBG_KV"});
+    EXPECT_EQ(Schluessel(GemeinsameDatei(), Gruppe("BBG", kErstes)), Strings{"BBG_KV"});
 }
 
 struct BereichFall {
     const char* name;
-    const char* sektion;
+    std::string sektion;
     const char* schluessel;
     const char* gespeichert;
-    double wert; // what the option holds after the start
+    std::optional<double> genommen; // the value taken; none: refused, the default holds
 };
 
 // Rates lie within 0 to 100 percent, amounts within 0 to a million euro a month; a stored value
 // beyond is refused like any bad input, and the default holds.
 const BereichFall kBereichFaelle[] = {
-    {"additional_rate_huge", "Beitragssaetze2026", "KVSatzZB", "999999999999999999", 2.9},
-    {"pension_rate_negative", "Beitragssaetze2026", "RVSatz", "-18,6", 18.6},
-    {"valid_from_rate_above_100", "Beitragssaetze2027", "PVSatzAb", "100,01", 3.6},
-    {"ceiling_negative", "BBG2026", "BBG_KV", "-5.812,50", 5812.5},
-    {"ceiling_huge", "BBG2027", "BBG_RV_W", "99999999", 8850},
-    {"child_benefit_negative", "KinderG2026", "1_Ki", "-259", 259},
-    {"total_rate_above_100", "Gleitzone2026", "GesamtSVSatz", "142,30", 42.3},
-    {"chamber_limit_negative", "Kammern2026", "FreigrenzeBr", "-1", 603.01},
-    {"rate_100_taken", "Beitragssaetze2026", "AVSatz", "100", 100},
-    {"rate_0_taken", "Beitragssaetze2026", "KVSatzZB", "0", 0},
-    {"ceiling_a_million_taken", "BBG2026", "BBG_KV", "1.000.000", 1000000},
+    {"additional_rate_huge", Gruppe("Beitragssaetze", kErstes), "KVSatzZB", "999999999999999999",
+     std::nullopt},
+    {"pension_rate_negative", Gruppe("Beitragssaetze", kErstes), "RVSatz", "-18,6", std::nullopt},
+    {"valid_from_rate_above_100", Gruppe("Beitragssaetze", kLetztes), "PVSatzAb", "100,01",
+     std::nullopt},
+    {"ceiling_negative", Gruppe("BBG", kErstes), "BBG_KV", "-5.812,50", std::nullopt},
+    {"ceiling_huge", Gruppe("BBG", kLetztes), "BBG_RV_W", "99999999", std::nullopt},
+    {"child_benefit_negative", Gruppe("KinderG", kErstes), "1_Ki", "-259", std::nullopt},
+    {"total_rate_above_100", Gruppe("Gleitzone", kErstes), "GesamtSVSatz", "142,30", std::nullopt},
+    {"chamber_limit_negative", Gruppe("Kammern", kErstes), "FreigrenzeBr", "-1", std::nullopt},
+    {"rate_100_taken", Gruppe("Beitragssaetze", kErstes), "AVSatz", "100", 100},
+    {"rate_0_taken", Gruppe("Beitragssaetze", kErstes), "KVSatzZB", "0", 0},
+    {"ceiling_a_million_taken", Gruppe("BBG", kErstes), "BBG_KV", "1.000.000", 1000000},
 };
 
 class BereichTest : public OptionenFixture, public testing::WithParamInterface<BereichFall> {};
@@ -179,7 +202,8 @@ TEST_P(BereichTest, StoredValuesOutOfRangeAreRefused)
     ASSERT_NE(gruppe, nullptr);
     const auto* wert = dynamic_cast<const TDouble*>(gruppe->FindValue(f.schluessel));
     ASSERT_NE(wert, nullptr);
-    EXPECT_DOUBLE_EQ(wert->GetStoredValue(), f.wert) << f.gespeichert;
+    EXPECT_DOUBLE_EQ(wert->GetStoredValue(), f.genommen.value_or(wert->GetDefault()))
+        << f.gespeichert;
     std::ifstream datei(GemeinsameDatei(), std::ios::binary);
     const std::string jetzt((std::istreambuf_iterator<char>(datei)), {});
     EXPECT_EQ(jetzt, inhalt) << "reading writes nothing";
@@ -213,7 +237,7 @@ TEST_P(OrdnerTest, ADirectoryThatCannotBeCreatedIsReported)
     // Put in the way after the start: one there at the start is told then (the file cannot be
     // read) and left alone.
     m_xdg.Schreibe("datei", "eine Datei");
-    o.BBGDaten(2026).FindValue("BBG_KV")->SetAsString("6.000,00");
+    o.BBGDaten(kErstes).FindValue("BBG_KV")->SetAsString("6.000,00");
     o.AllgemeinDaten().Schalter("Statuszeile").SetValue(false);
     try {
         o.Save(true);
@@ -229,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Options, OrdnerTest, testing::ValuesIn(kOrdnerFaelle),
 TEST_F(OptionenVtrlTest, ValidFromMonthSwitchesToTheAbValues)
 {
     TOptionenVtrl& o = Starten();
-    TOptionenBeitragssaetzeDaten& s = o.BeitragssaetzeDaten(2026);
+    TOptionenBeitragssaetzeDaten& s = o.BeitragssaetzeDaten(kErstes);
     s.FindValue("RVSatzAb")->SetAsString("18,8");
     EXPECT_DOUBLE_EQ(s.GetSatz(7, 9), 18.6) << "no change month yet";
     s.FindValue("AbDatum")->SetAsString("1.7.");
@@ -239,7 +263,7 @@ TEST_F(OptionenVtrlTest, ValidFromMonthSwitchesToTheAbValues)
     EXPECT_DOUBLE_EQ(s.GetSatz(7, 9), 18.8);
     EXPECT_DOUBLE_EQ(s.GetSatz(12, 9), 18.8);
 
-    TOptionenKindergeldDaten& k = o.KindergeldDaten(2027);
+    TOptionenKindergeldDaten& k = o.KindergeldDaten(kLetztes);
     k.FindValue("WeitereAb")->SetAsString("300");
     k.FindValue("AbDatum")->SetAsString("1.10.");
     EXPECT_DOUBLE_EQ(k.GetKindergeld(9, 7), 259);
@@ -249,9 +273,9 @@ TEST_F(OptionenVtrlTest, ValidFromMonthSwitchesToTheAbValues)
     TJahrListe ohne(nullptr, "Jahrliste");
     o.GetAbDaten(ohne, false);
     ASSERT_EQ(ohne.Daten().Count(), 3);
-    EXPECT_EQ(ohne.Daten().Get(1).jahr, 2026);
+    EXPECT_EQ(ohne.Daten().Get(1).jahr, kErstes);
     EXPECT_EQ(ohne.Daten().Get(1).monat, 7);
-    EXPECT_EQ(ohne.Daten().Get(2).jahr, 2027);
+    EXPECT_EQ(ohne.Daten().Get(2).jahr, kLetztes);
     EXPECT_EQ(ohne.Daten().Get(2).monat, 1);
     TJahrListe mit(nullptr, "Jahrliste");
     o.GetAbDaten(mit, true);
@@ -266,16 +290,17 @@ TEST_F(OptionenVtrlTest, ValidFromMonthSwitchesToTheAbValues)
 TEST_F(OptionenVtrlTest, YearsOutsideTheOptionYears)
 {
     TOptionenVtrl& o = Starten();
-    EXPECT_EQ(&o.Beitragssatz(2030), &o.BeitragssaetzeDaten(2027));
-    EXPECT_EQ(&o.KindergeldDaten(2031), &o.KindergeldDaten(2027));
-    EXPECT_EQ(&o.GleitzoneDaten(2040), &o.GleitzoneDaten(2027));
+    EXPECT_EQ(&o.Beitragssatz(kLetztes + 3), &o.BeitragssaetzeDaten(kLetztes));
+    EXPECT_EQ(&o.KindergeldDaten(kLetztes + 4), &o.KindergeldDaten(kLetztes));
+    EXPECT_EQ(&o.GleitzoneDaten(kLetztes + 13), &o.GleitzoneDaten(kLetztes));
     struct Fall {
         std::function<void()> aufruf;
         const char* meldung;
     };
     const Fall faelle[] = {
-        {[&] { o.Beitragssatz(2025); }, "Jahr zu niedrig (TOptionenVtrl.Beitragssatz)"},
-        {[&] { o.KindergeldDaten(2025); }, "Jahr zu niedrig (TOptionenVtrl.KindergeldDaten)"},
+        {[&] { o.Beitragssatz(kErstes - 1); }, "Jahr zu niedrig (TOptionenVtrl.Beitragssatz)"},
+        {[&] { o.KindergeldDaten(kErstes - 1); },
+         "Jahr zu niedrig (TOptionenVtrl.KindergeldDaten)"},
         {[&] { o.BBGDaten(1999); }, "Jahr zu niedrig (TOptionenVtrl.BBGDaten)"},
     };
     for (const Fall& f : faelle) {
@@ -287,7 +312,7 @@ TEST_F(OptionenVtrlTest, YearsOutsideTheOptionYears)
         }
     }
     try {
-        o.Beitragssatz(2026).GetSatz(1, 12);
+        o.Beitragssatz(kErstes).GetSatz(1, 12);
         ADD_FAILURE() << "index 12 accepted";
     } catch (const Exception& e) {
         EXPECT_STREQ(e.what(),
@@ -315,11 +340,11 @@ TEST_F(OptionenVtrlTest, DisplaySingletonsFollowTheContainerAndTheOtherWay)
     auto kopie = MakeComponent<TOptionenVtrlDaten>(nullptr, "");
     kopie->Assign(o);
     kopie->AllgemeinDaten().Schalter("EuroSymbol").SetValue(true);
-    kopie->BBGDaten(2026).FindValue("BBG_KV")->SetAsString("6.100,00");
+    kopie->BBGDaten(kErstes).FindValue("BBG_KV")->SetAsString("6.100,00");
     EXPECT_FALSE(Optionen().EuroSymbol()) << "the live options change only on OK";
     o.Assign(*kopie);
     EXPECT_TRUE(Optionen().EuroSymbol());
-    EXPECT_DOUBLE_EQ(o.BBGDaten(2026).GetBBGKV(), 6100);
+    EXPECT_DOUBLE_EQ(o.BBGDaten(kErstes).GetBBGKV(), 6100);
 }
 
 // A data set that shows amounts in a currency.
@@ -349,7 +374,7 @@ TEST_F(OptionenVtrlTest, EuroSymbolReachesEveryOtherDataSet)
     EXPECT_EQ(andere->FindValue("WaehrungStr")->GetAsString(), "Euro");
     o.AllgemeinDaten().Schalter("EuroSymbol").SetValue(true);
     EXPECT_EQ(andere->FindValue("WaehrungStr")->GetAsString(), "\u20ac");
-    EXPECT_EQ(o.BBGDaten(2026).FindValue("WaehrungStr")->GetAsString(), "\u20ac");
+    EXPECT_EQ(o.BBGDaten(kErstes).FindValue("WaehrungStr")->GetAsString(), "\u20ac");
     o.AllgemeinDaten().Schalter("EuroSymbol").SetValue(false);
     EXPECT_EQ(andere->FindValue("WaehrungStr")->GetAsString(), "Euro");
 }
@@ -357,15 +382,15 @@ TEST_F(OptionenVtrlTest, EuroSymbolReachesEveryOtherDataSet)
 TEST_F(OptionenVtrlTest, SharedFileWrittenByHandIsRead)
 {
     m_xdg.Schreibe("home/.local/share/Tovar/XoLStTab/OPTIONEN.INI",
-                   "[kinderg2026]\n1_Ki=300\nAbDatum=1.4.\n1_KiAb=310\n"
-                   "[Gleitzone2027]\nGesamtSVSatz=40,00\nFaktor=9\n"
-                   "[BenutzerOptionen]\nEuroSymbol=1\n");
+                   "[kinderg" + std::to_string(kErstes) +
+                       "]\n1_Ki=300\nAbDatum=1.4.\n1_KiAb=310\n[" + Gruppe("Gleitzone", kLetztes) +
+                       "]\nGesamtSVSatz=40,00\nFaktor=9\n[BenutzerOptionen]\nEuroSymbol=1\n");
     m_xdg.Schreibe("home/.config/Tovar/XoLStTab/OPTIONEN.INI",
                    "[BenutzerOptionen]\nGrosseSchrift=1\n");
     TOptionenVtrl& o = Starten();
-    EXPECT_DOUBLE_EQ(o.KindergeldDaten(2026).GetKindergeld(3, 1), 300);
-    EXPECT_DOUBLE_EQ(o.KindergeldDaten(2026).GetKindergeld(4, 1), 310);
-    EXPECT_DOUBLE_EQ(o.GleitzoneDaten(2027).Faktor(), 0.7) << "computed, never read";
+    EXPECT_DOUBLE_EQ(o.KindergeldDaten(kErstes).GetKindergeld(3, 1), 300);
+    EXPECT_DOUBLE_EQ(o.KindergeldDaten(kErstes).GetKindergeld(4, 1), 310);
+    EXPECT_DOUBLE_EQ(o.GleitzoneDaten(kLetztes).Faktor(), 0.7) << "computed, never read";
     EXPECT_TRUE(o.AllgemeinDaten().GrosseSchrift());
     EXPECT_FALSE(o.AllgemeinDaten().EuroSymbol()) << "general options come from the user's file";
 }
@@ -375,14 +400,16 @@ TEST_F(OptionenVtrlTest, SharedFileWrittenByHandIsRead)
 TEST_F(OptionenVtrlTest, ASaveKeepsWhatAnotherProgramWroteMeanwhile)
 {
     const std::string gemeinsam = "home/.local/share/Tovar/XoLStTab/OPTIONEN.INI";
-    m_xdg.Schreibe(gemeinsam, "[BBG2026]\nBBG_KV=6000\n[Beitragssaetze2026]\nRVSatz=18,6\n");
+    const std::string bbg = "[" + Gruppe("BBG", kErstes) + "]\n";
+    const std::string saetze = "[" + Gruppe("Beitragssaetze", kErstes) + "]\n";
+    m_xdg.Schreibe(gemeinsam, bbg + "BBG_KV=6000\n" + saetze + "RVSatz=18,6\n");
     TOptionenVtrl& o = Starten();
-    const std::string anderes =
-        "[BBG2026]\nBBG_KV=7000\n[Beitragssaetze2026]\nRVSatz=18,6\n; neu\n";
+    const std::string anderes = bbg + "BBG_KV=7000\n" + saetze + "RVSatz=18,6\n; neu\n";
     m_xdg.Schreibe(gemeinsam, anderes);
-    o.KindergeldDaten(2026).FindValue("1_Ki")->SetAsString("260");
+    o.KindergeldDaten(kErstes).FindValue("1_Ki")->SetAsString("260");
     o.Save(true);
-    EXPECT_EQ(TempLesen(GemeinsameDatei()), anderes + "\n[KinderG2026]\n1_Ki=260\n");
+    EXPECT_EQ(TempLesen(GemeinsameDatei()),
+              anderes + "\n[" + Gruppe("KinderG", kErstes) + "]\n1_Ki=260\n");
 }
 
 TEST_F(OptionenVtrlTest, UpdaterBesideTheProgram)
@@ -401,8 +428,8 @@ TEST_F(OptionenVtrlTest, UpdaterBesideTheProgram)
 TEST_F(OptionenVtrlTest, EveryGroupCanBeClonedWithItsValues)
 {
     TOptionenVtrl& o = Starten();
-    o.BeitragssaetzeDaten(2027).FindValue("AbDatum")->SetAsString("01.07.");
-    o.BeitragssaetzeDaten(2027).FindValue("RVSatzAb")->SetAsString("19,1");
+    o.BeitragssaetzeDaten(kLetztes).FindValue("AbDatum")->SetAsString("01.07.");
+    o.BeitragssaetzeDaten(kLetztes).FindValue("RVSatzAb")->SetAsString("19,1");
     o.KammernAllgDaten().FindValue("BezeichnungBr")->SetAsString("Kammer HB");
     for (int i = 0; i < o.BerechnungCount(); ++i) {
         const TBerechnung& gruppe = o.GetBerechnung(i);
@@ -411,7 +438,7 @@ TEST_F(OptionenVtrlTest, EveryGroupCanBeClonedWithItsValues)
         EXPECT_EQ(typeid(*kopie), typeid(gruppe)) << gruppe.Name();
         EXPECT_TRUE(kopie->Daten().Equals(gruppe.Daten())) << gruppe.Name();
     }
-    const auto kopie = o.Beitragssaetze(2027).Clone();
+    const auto kopie = o.Beitragssaetze(kLetztes).Clone();
     EXPECT_TRUE(kopie->Daten().FindValue("RVSatzAb")->IsEnabled()) << "valid from July";
     EXPECT_DOUBLE_EQ(static_cast<TOptionenBeitragssaetzeDaten&>(kopie->Daten()).GetSatz(7, 9),
                      19.1);
@@ -420,17 +447,18 @@ TEST_F(OptionenVtrlTest, EveryGroupCanBeClonedWithItsValues)
 TEST_F(OptionenVtrlTest, ValidFromMonthShowsTwoDigitsAndReadsTheShortFormOfEarlierVersions)
 {
     m_xdg.Schreibe("home/.local/share/Tovar/XoLStTab/OPTIONEN.INI",
-                   "[KinderG2026]\nAbDatum=1.4.\n[Beitragssaetze2026]\nAbDatum=01.09.\n");
+                   "[" + Gruppe("KinderG", kErstes) + "]\nAbDatum=1.4.\n[" +
+                       Gruppe("Beitragssaetze", kErstes) + "]\nAbDatum=01.09.\n");
     TOptionenVtrl& o = Starten();
-    EXPECT_EQ(o.KindergeldDaten(2026).AbMonat(), 4);
-    EXPECT_EQ(o.KindergeldDaten(2026).FindValue("AbDatum")->GetAsString(), "01.04.");
-    EXPECT_EQ(o.BeitragssaetzeDaten(2026).AbMonat(), 9);
+    EXPECT_EQ(o.KindergeldDaten(kErstes).AbMonat(), 4);
+    EXPECT_EQ(o.KindergeldDaten(kErstes).FindValue("AbDatum")->GetAsString(), "01.04.");
+    EXPECT_EQ(o.BeitragssaetzeDaten(kErstes).AbMonat(), 9);
     TStrings captions;
-    o.KindergeldDaten(2027).FindValue("AbDatum")->ExecuteCommand("GETLIST", "", captions);
+    o.KindergeldDaten(kLetztes).FindValue("AbDatum")->ExecuteCommand("GETLIST", "", captions);
     ASSERT_EQ(captions.size(), 12u);
     EXPECT_EQ(captions.front(), "01.01.");
     EXPECT_EQ(captions.back(), "01.12.");
     // Text that is no date is refused as before: the month stays.
-    o.KindergeldDaten(2026).FindValue("AbDatum")->SetAsString("1.13.");
-    EXPECT_EQ(o.KindergeldDaten(2026).AbMonat(), 4);
+    o.KindergeldDaten(kErstes).FindValue("AbDatum")->SetAsString("1.13.");
+    EXPECT_EQ(o.KindergeldDaten(kErstes).AbMonat(), 4);
 }

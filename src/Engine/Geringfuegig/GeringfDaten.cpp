@@ -16,6 +16,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <iterator>
 
 namespace {
 
@@ -237,6 +238,10 @@ void TGeringfuegigDaten::JahrlisteFuellen()
     m_jahrliste->ClearItems();
     for (const auto& eintrag : kRegelzeitraeume)
         m_jahrliste->AddDatum(eintrag.jahr, eintrag.monat);
+    // Each later year before the options' years has limits of its own.
+    for (int jahr = kRegelzeitraeume[std::size(kRegelzeitraeume) - 1].jahr + 1;
+         jahr < kErstesOptionenJahr; ++jahr)
+        m_jahrliste->AddDatum(jahr, 1);
     OptionenVtrl().GetAbDaten(*m_jahrliste, false);
     try {
         m_jahrliste->SetJahr(Jahr());

@@ -104,15 +104,15 @@ TEST(Beitragsbemessungsgrenzen, EastCeilingsOfTheirOwnAtTheirBoundaries)
     EXPECT_FALSE(G::OstGrenzeKV(2001, 1));
 }
 
-TEST(Beitragsbemessungsgrenzen, LaterYearsUseTheOptionsOf2027)
+TEST(Beitragsbemessungsgrenzen, LaterYearsUseTheOptionsOfTheLastYear)
 {
     const TJahreswerteFake fake;
     TJahreswerteGuard guard(fake);
     const TBeitragsbemessungsgrenzen& bbg = Beitragsbemessungsgrenzen();
-    EXPECT_DOUBLE_EQ(bbg.BBGRV(2026, 5, true, true), 8011);
-    EXPECT_DOUBLE_EQ(bbg.BBGRV(2027, 5, false, true), 9010);
-    EXPECT_DOUBLE_EQ(bbg.BBGRV(2031, 5, true, false), 9001);
-    EXPECT_DOUBLE_EQ(bbg.BBGKV(2040, 1, false), 6112.5);
+    EXPECT_DOUBLE_EQ(bbg.BBGRV(kErstesOptionenJahr, 5, true, true), 8011);
+    EXPECT_DOUBLE_EQ(bbg.BBGRV(kLetztesOptionenJahr, 5, false, true), 9010);
+    EXPECT_DOUBLE_EQ(bbg.BBGRV(kLetztesOptionenJahr + 4, 5, true, false), 9001);
+    EXPECT_DOUBLE_EQ(bbg.BBGKV(kLetztesOptionenJahr + 13, 1, false), 6112.5);
     EXPECT_DOUBLE_EQ(bbg.BBGKV(2025, 1, false), 5512.5);
 }
 

@@ -240,15 +240,17 @@ TEST_P(GleitzonenfaktorTest, FourDecimals)
 INSTANTIATE_TEST_SUITE_P(Engine, GleitzonenfaktorTest, testing::ValuesIn(kFaktor),
                          [](const auto& i) { return std::string(i.param.name); });
 
-TEST(Beitragssatz, LaterYearsAskTheOptionsOf2027WithTheMonth)
+TEST(Beitragssatz, LaterYearsAskTheOptionsOfTheLastYearWithTheMonth)
 {
     const TJahreswerteFake fake;
     TJahreswerteGuard guard(fake);
     const TBeitragssatz& s = Beitragssaetze();
-    EXPECT_DOUBLE_EQ(s.RVSatz(2026, 3), 2026 * 0.001 + 0.3 + 9);
-    EXPECT_DOUBLE_EQ(s.AVSatz(2027, 7), 2027 * 0.001 + 0.7 + 1);
-    EXPECT_DOUBLE_EQ(s.RVSatzPauPri(2035, 12), 2027 * 0.001 + 1.2 + 11);
-    EXPECT_DOUBLE_EQ(s.GesamtSVSatz(2030), 40.0);
+    constexpr int erstes = kErstesOptionenJahr;
+    constexpr int letztes = kLetztesOptionenJahr;
+    EXPECT_DOUBLE_EQ(s.RVSatz(erstes, 3), erstes * 0.001 + 0.3 + 9);
+    EXPECT_DOUBLE_EQ(s.AVSatz(letztes, 7), letztes * 0.001 + 0.7 + 1);
+    EXPECT_DOUBLE_EQ(s.RVSatzPauPri(letztes + 8, 12), letztes * 0.001 + 1.2 + 11);
+    EXPECT_DOUBLE_EQ(s.GesamtSVSatz(letztes + 3), 40.0);
     EXPECT_DOUBLE_EQ(s.AVSatz(2025, 7), 2.6);
 }
 

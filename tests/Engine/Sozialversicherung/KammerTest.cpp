@@ -1,5 +1,6 @@
 #include "Engine/Sozialversicherung/Kammer.h"
 
+#include "Jahreswerte/Jahreswerte.h"
 #include "Support/OptionenUmgebung.h"
 
 #include <gtest/gtest.h>
@@ -148,11 +149,12 @@ TEST(KammerWerte, BuiltInAndFromTheOptions)
     EXPECT_DOUBLE_EQ(KammerFreigrenzeBr(2024, 1), 538.01);
     EXPECT_DOUBLE_EQ(KammerFreigrenzeBr(2025, 1), 556.01);
     EXPECT_DOUBLE_EQ(KammerBeitragssatzSL(2025), 0.15);
-    OptionenVtrl().KammernDaten(2027).FindValue("FreigrenzeBr")->SetAsString("300");
+    OptionenVtrl().KammernDaten(kLetztesOptionenJahr).FindValue("FreigrenzeBr")->SetAsString("300");
     EXPECT_DOUBLE_EQ(KammerBeitragssatzBr(2026), 0.12) << "the 2025 rate goes on by default";
     EXPECT_DOUBLE_EQ(KammerFreigrenzeBr(2026, 1), 603.01);
-    EXPECT_DOUBLE_EQ(KammerFreigrenzeBr(2027, 1), 300.0);
-    EXPECT_DOUBLE_EQ(KammerFreigrenzeBr(2035, 1), 300.0) << "later years use 2027";
+    EXPECT_DOUBLE_EQ(KammerFreigrenzeBr(kLetztesOptionenJahr, 1), 300.0);
+    EXPECT_DOUBLE_EQ(KammerFreigrenzeBr(kLetztesOptionenJahr + 8, 1), 300.0)
+        << "later years use the last";
     EXPECT_DOUBLE_EQ(KammerBeitragssatzSL(2026), 0.15);
 }
 

@@ -73,16 +73,17 @@ TEST(Kindergeld, ConvertsIntoTheDisplayCurrency)
     EXPECT_DOUBLE_EQ(KindergeldTabelle().KindergeldJahr(2026, 1, 4, 1.0), 12.0 * 4 * 259);
 }
 
-TEST(Kindergeld, LaterYearsUse2027AndRoundEachChild)
+TEST(Kindergeld, LaterYearsUseTheLastOptionsYearAndRoundEachChild)
 {
     const TJahreswerteFake fake;
     TJahreswerteGuard guard(fake);
-    EXPECT_EQ(KindergeldTabelle().Kindergeld(1, 2026, 7), 259);
-    EXPECT_EQ(KindergeldTabelle().Kindergeld(1, 2027, 6), 265);
-    EXPECT_EQ(KindergeldTabelle().Kindergeld(1, 2027, 7), 266);
-    EXPECT_EQ(KindergeldTabelle().Kindergeld(1, 2030, 7), 266);
+    constexpr int letztes = kLetztesOptionenJahr;
+    EXPECT_EQ(KindergeldTabelle().Kindergeld(1, kErstesOptionenJahr, 7), 259);
+    EXPECT_EQ(KindergeldTabelle().Kindergeld(1, letztes, 6), 265);
+    EXPECT_EQ(KindergeldTabelle().Kindergeld(1, letztes, 7), 266);
+    EXPECT_EQ(KindergeldTabelle().Kindergeld(1, letztes + 3, 7), 266);
     // Children five and six get 265.5 each, rounded half away from zero to 266.
-    EXPECT_EQ(KindergeldTabelle().Kindergeld(6, 2030, 1), 4 * 265 + 2 * 266);
+    EXPECT_EQ(KindergeldTabelle().Kindergeld(6, letztes + 3, 1), 4 * 265 + 2 * 266);
 }
 
 TEST(Kindergeld, OnTheStatementFrom1996PaidWithTheWageUntil1998)

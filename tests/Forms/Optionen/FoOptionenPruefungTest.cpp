@@ -4,6 +4,7 @@
 #include "Gui/BergForm.h"
 #include "Gui/GuiTestSupport.h"
 #include "Gui/PageForm.h"
+#include "Jahreswerte/Jahreswerte.h"
 #include "Lib/IniFile.h"
 #include "MVCFrame/Daten.h"
 #include "Support/DateiBestand.h"
@@ -24,10 +25,13 @@
 
 namespace {
 
+// The options' first year, as the groups' names and the texts carry it.
+const std::string kErstes = std::to_string(kErstesOptionenJahr);
+
 // Stored by a user who changed the additional health rate and, for July, the unemployment rate.
-const char* const kGespeichert = "[BBG2026]\nBBG_KV=6000\n"
-                                 "[Beitragssaetze2026]\nAbDatum=1.7.\nKVSatzZB=3,10\nAVSatzAb=3,0\n"
-                                 "[KinderG2026]\nAbDatum=1.7.\n1_Ki=250\n";
+const std::string kGespeichert = "[BBG" + kErstes + "]\nBBG_KV=6000\n[Beitragssaetze" + kErstes +
+                                 "]\nAbDatum=1.7.\nKVSatzZB=3,10\nAVSatzAb=3,0\n[KinderG" +
+                                 kErstes + "]\nAbDatum=1.7.\n1_Ki=250\n";
 
 // What the user does with the shown dialog.
 using TBedienung = std::function<void(TFoOptionenPruefung&)>;
@@ -86,11 +90,11 @@ protected:
 struct SeitenFall {
     const char* name;
     TOptionenSeite seite;
-    const char* ueberschrift;
-    const char* edit;    // shows a stored value
-    const char* wert;    // that value
-    const char* gezeigt; // its text
-    const char* vorgabe; // the default label of that value
+    const char* ueberschrift; // followed by the year
+    const char* edit;         // shows a stored value
+    const char* wert;         // that value
+    const char* gezeigt;      // its text
+    const char* vorgabe;      // the default label of that value
     const char* vorgabeText;
 };
 
@@ -100,10 +104,10 @@ void PrintTo(const SeitenFall& fall, std::ostream* os)
 }
 
 const SeitenFall kSeiten[] = {
-    {"rates", osBeitragssaetze, "Beitragssätze 2026:", "ebKVSatzZB", "KVSatzZB", "3,10",
-     "stKVSatzZB", "2,90"},
-    {"child_benefit", osKindergeld, "Monatliches Kindergeld 2026:", "ebKiG1", "1_Ki", "250",
-     "stKiG1", "259"},
+    {"rates", osBeitragssaetze, "Beitragssätze", "ebKVSatzZB", "KVSatzZB", "3,10", "stKVSatzZB",
+     "2,90"},
+    {"child_benefit", osKindergeld, "Monatliches Kindergeld", "ebKiG1", "1_Ki", "250", "stKiG1",
+     "259"},
 };
 
 class FoOptionenPruefungSeite : public FoOptionenPruefungTest,
@@ -117,9 +121,10 @@ TEST_P(FoOptionenPruefungSeite, ShowsTheOptionsPageWithTheStoredValuesToLookAtOn
     const bool ja = Fragen(fall.seite, [&fall](TFoOptionenPruefung& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Überprüfung der Optionen"));
         EXPECT_EQ(d.stFrage->text(),
-                  QStringLiteral("Die in den Optionen für 2026 eingegebenen Werte sind nicht "
-                                 "aktuell*). Sollen die Werte jetzt automatisch geändert werden?"));
-        EXPECT_EQ(d.stAktuell->text(), QStringLiteral("*) im Dezember 2026"));
+                  QString::fromStdString("Die in den Optionen für " + kErstes +
+                                         " eingegebenen Werte sind nicht aktuell*). Sollen die "
+                                         "Werte jetzt automatisch geändert werden?"));
+        EXPECT_EQ(d.stAktuell->text(), QString::fromStdString("*) im Dezember " + kErstes));
         EXPECT_EQ(d.bnJa->text(), "&Ja");
         EXPECT_TRUE(d.bnJa->isDefault());
         EXPECT_EQ(d.bnNein->text(), "&Nein");
@@ -131,7 +136,8 @@ TEST_P(FoOptionenPruefungSeite, ShowsTheOptionsPageWithTheStoredValuesToLookAtOn
             EXPECT_NE(dynamic_cast<TFoOptionenKindergeld*>(d.ActivePageForm()), nullptr);
         }
         const auto& seite = dynamic_cast<const TCustomFoOptionen&>(*d.ActivePageForm());
-        EXPECT_EQ(seite.Ueberschrift(), QString::fromUtf8(fall.ueberschrift));
+        EXPECT_EQ(seite.Ueberschrift(),
+                  QString::fromStdString(fall.ueberschrift + (" " + kErstes) + ":"));
         QLineEdit* edit = Edit(d, fall.edit);
         ASSERT_NE(edit, nullptr) << fall.edit;
         EXPECT_EQ(edit->text(), fall.gezeigt);
@@ -168,9 +174,10 @@ TEST_P(FoOptionenPruefungSeite, ShowsTheOptionsPageWithTheStoredValuesToLookAtOn
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     EXPECT_FALSE(ja);
-    const TDaten& daten = fall.seite == osBeitragssaetze
-                              ? static_cast<TDaten&>(OptionenVtrl().BeitragssaetzeDaten(2026))
-                              : OptionenVtrl().KindergeldDaten(2026);
+    const TDaten& daten =
+        fall.seite == osBeitragssaetze
+            ? static_cast<TDaten&>(OptionenVtrl().BeitragssaetzeDaten(kErstesOptionenJahr))
+            : OptionenVtrl().KindergeldDaten(kErstesOptionenJahr);
     EXPECT_EQ(daten.FindValue(fall.wert)->GetAsString(), fall.gezeigt);
 }
 
@@ -237,9 +244,10 @@ TEST_F(FoOptionenPruefungTest, WholeCheckWithTheDialog)
     EXPECT_EQ(TOptionsKindergeldCheck(OptionenZuruecksetzenFragen).Run(), 0);
     EXPECT_EQ(gezeigt, 2);
     const TIniFile datei(m_umgebung.GemeinsameDatei());
-    EXPECT_EQ(datei.ReadSection("Beitragssaetze2026"), std::vector<std::string>{});
-    EXPECT_EQ(datei.ReadSection("KinderG2026"), (std::vector<std::string>{"AbDatum", "1_Ki"}));
-    EXPECT_EQ(datei.ReadString("BBG2026", "BBG_KV", ""), "6000");
+    EXPECT_EQ(datei.ReadSection("Beitragssaetze" + kErstes), std::vector<std::string>{});
+    EXPECT_EQ(datei.ReadSection("KinderG" + kErstes),
+              (std::vector<std::string>{"AbDatum", "1_Ki"}));
+    EXPECT_EQ(datei.ReadString("BBG" + kErstes, "BBG_KV", ""), "6000");
     auto nachher = DateiBestand(m_umgebung.Xdg().Wurzel());
     auto erwartet = vorher;
     nachher.erase(m_umgebung.GemeinsameDatei());

@@ -7,6 +7,7 @@
 #include "Gui/MVCButton.h"
 #include "Gui/MVCEdit.h"
 #include "Gui/MVCListe.h"
+#include "Jahreswerte/Jahreswerte.h"
 #include "Options/OptionenVtrl.h"
 #include "Support/OptionenUmgebung.h"
 
@@ -19,9 +20,14 @@
 #include <QTreeWidget>
 
 #include <fstream>
+#include <string>
 #include <sys/stat.h>
 
 namespace {
+
+// The options' two years as the dialog names them.
+const QString kErstes = QString::number(kErstesOptionenJahr);
+const QString kLetztes = QString::number(kLetztesOptionenJahr);
 
 class FoOptionenTest : public GuiHookFixture {
 protected:
@@ -123,26 +129,31 @@ TEST_F(FoOptionenTest, ParentNodeShowsItsFirstYearAndTheNextYearReusesTheForm)
 {
     auto dialog = Dialog();
     Taste(*dialog, Qt::Key_Down);
-    EXPECT_EQ(Knoten(*dialog), "2026");
+    EXPECT_EQ(Knoten(*dialog), kErstes);
     EXPECT_EQ(dialog->TreeView1->selectedItems(), QList{dialog->TreeView1->currentItem()})
         << "the year is marked, not its parent";
     EXPECT_EQ(dialog->PageIndex(), 2);
-    EXPECT_EQ(Seite(*dialog).Ueberschrift(), "Monatliches Kindergeld 2026:");
+    EXPECT_EQ(Seite(*dialog).Ueberschrift(), "Monatliches Kindergeld " + kErstes + ":");
     EXPECT_EQ(Text(*dialog, "stKiG1"), "259");
     const TPageForm* form = dialog->ActivePageForm();
     Taste(*dialog, Qt::Key_Down);
-    EXPECT_EQ(Knoten(*dialog), "2027");
+    EXPECT_EQ(Knoten(*dialog), kLetztes);
     EXPECT_EQ(dialog->PageIndex(), 3);
     EXPECT_EQ(dialog->ActivePageForm(), form) << "one form for both years";
-    EXPECT_EQ(Seite(*dialog).Ueberschrift(), "Monatliches Kindergeld 2027:");
+    EXPECT_EQ(Seite(*dialog).Ueberschrift(), "Monatliches Kindergeld " + kLetztes + ":");
     // On to the ceilings, whose defaults differ by year.
     Taste(*dialog, Qt::Key_Down);
     EXPECT_EQ(dialog->PageIndex(), 4);
-    EXPECT_EQ(Text(*dialog, "stBBGRV_W"), "8.450");
-    EXPECT_EQ(Text(*dialog, "stBBGKV"), "5.812,50");
+    const auto vorgabe = [](int jahr, const char* name) {
+        return QString::fromStdString(
+            OptionenVtrl().BBGDaten(jahr).FindValue(name)->GetDefaultAsString());
+    };
+    EXPECT_EQ(Text(*dialog, "stBBGRV_W"), vorgabe(kErstesOptionenJahr, "BBG_RV_W"));
+    EXPECT_EQ(Text(*dialog, "stBBGKV"), vorgabe(kErstesOptionenJahr, "BBG_KV"));
     Taste(*dialog, Qt::Key_Down);
-    EXPECT_EQ(Text(*dialog, "stBBGRV_W"), "8.850");
-    EXPECT_EQ(Seite(*dialog).Ueberschrift(), "Monatliche Beitragsbemessungsgrenzen 2027:");
+    EXPECT_EQ(Text(*dialog, "stBBGRV_W"), vorgabe(kLetztesOptionenJahr, "BBG_RV_W"));
+    EXPECT_EQ(Seite(*dialog).Ueberschrift(),
+              "Monatliche Beitragsbemessungsgrenzen " + kLetztes + ":");
 }
 
 TEST_F(FoOptionenTest, UpKeyPassesOverAParentInsteadOfBeingSentDownAgain)
@@ -154,10 +165,10 @@ TEST_F(FoOptionenTest, UpKeyPassesOverAParentInsteadOfBeingSentDownAgain)
     EXPECT_EQ(dialog->PageIndex(), 13);
     EXPECT_FALSE(dialog->TreeView1->topLevelItem(5)->isExpanded());
     Taste(*dialog, Qt::Key_Up);
-    EXPECT_EQ(dialog->PageIndex(), 9) << "transition zone 2027";
+    EXPECT_EQ(dialog->PageIndex(), 9) << "transition zone of the last year";
     Taste(*dialog, Qt::Key_Up);
     EXPECT_EQ(dialog->PageIndex(), 8);
-    // From "BBG/2026" past its own expanded parent, to the child benefit.
+    // From "BBG/<first year>" past its own expanded parent, to the child benefit.
     Taste(*dialog, Qt::Key_Home);
     Taste(*dialog, Qt::Key_Down, 3);
     EXPECT_EQ(dialog->PageIndex(), 4);
@@ -175,7 +186,7 @@ TEST_F(FoOptionenTest, RatePageShowsEachDefaultBesideItsOwnRate)
     auto dialog = Dialog();
     Taste(*dialog, Qt::Key_Down, 5);
     ASSERT_EQ(dialog->PageIndex(), 6);
-    EXPECT_EQ(Seite(*dialog).Ueberschrift(), "Beitragssätze 2026:");
+    EXPECT_EQ(Seite(*dialog).Ueberschrift(), "Beitragssätze " + kErstes + ":");
     const std::pair<const char*, const char*> kVorgaben[] = {
         {"stRVSatz", "18,6"},   {"stAVSatz", "2,6"},     {"stPVSatz", "3,60"},
         {"stPVSatzKL", "0,60"}, {"stKVSatzF", "14,0"},   {"stKVSatzG", "14,6"},
@@ -206,10 +217,10 @@ TEST_F(FoOptionenTest, ValidFromMonthEnablesTheElevenAbEdits)
     for (TMVCBetrag* edit : abEdits)
         EXPECT_TRUE(edit->isEnabled()) << edit->objectName().toStdString();
     Tippen(*dialog, "ebRVSatzAb", "19,1");
-    const TDaten& kopie = dialog->Arbeitskopie().BeitragssaetzeDaten(2026);
+    const TDaten& kopie = dialog->Arbeitskopie().BeitragssaetzeDaten(kErstesOptionenJahr);
     EXPECT_EQ(Wert(kopie, "AbDatum"), "01.07.");
     EXPECT_EQ(Wert(kopie, "RVSatzAb"), "19,1");
-    EXPECT_EQ(Wert(OptionenVtrl().BeitragssaetzeDaten(2026), "AbDatum"), "01.01.")
+    EXPECT_EQ(Wert(OptionenVtrl().BeitragssaetzeDaten(kErstesOptionenJahr), "AbDatum"), "01.01.")
         << "the live options wait for OK";
 }
 
@@ -239,12 +250,15 @@ TEST_F(FoOptionenTest, ChamberPagesTakeNamesAndAmounts)
               "Kammer des Saarlandes");
     Taste(*dialog, Qt::Key_Down);
     ASSERT_EQ(dialog->PageIndex(), 11);
-    EXPECT_EQ(Seite(*dialog).Ueberschrift(), "Kammern 2026:");
-    EXPECT_EQ(Text(*dialog, "stFreigrenzeDef").toStdString(),
-              OptionenVtrl().KammernDaten(2026).FindValue("FreigrenzeBr")->GetDefaultAsString());
+    EXPECT_EQ(Seite(*dialog).Ueberschrift(), "Kammern " + kErstes + ":");
+    EXPECT_EQ(Text(*dialog, "stFreigrenzeDef").toStdString(), OptionenVtrl()
+                                                                  .KammernDaten(kErstesOptionenJahr)
+                                                                  .FindValue("FreigrenzeBr")
+                                                                  ->GetDefaultAsString());
     EXPECT_EQ(Text(*dialog, "stFreigrenzeWaehrung"), "Euro");
     Tippen(*dialog, "ebFreigrenzeBr", "300,00");
-    EXPECT_EQ(Wert(dialog->Arbeitskopie().KammernDaten(2026), "FreigrenzeBr"), "300,00");
+    EXPECT_EQ(Wert(dialog->Arbeitskopie().KammernDaten(kErstesOptionenJahr), "FreigrenzeBr"),
+              "300,00");
 }
 
 TEST_F(FoOptionenTest, TrayPictureFollowsTheTraySwitch)
@@ -338,13 +352,13 @@ TEST_F(FoOptionenTest, PagesWorkWithoutTheDialog)
     TOptionenVtrl& o = TOptionenUmgebung::Starten();
     TFoOptionenBeitragssaetze saetze;
     saetze.init();
-    saetze.SetBerechnung(&o.Beitragssaetze(2026));
-    EXPECT_EQ(saetze.Ueberschrift(), "Beitragssätze 2026:");
+    saetze.SetBerechnung(&o.Beitragssaetze(kErstesOptionenJahr));
+    EXPECT_EQ(saetze.Ueberschrift(), "Beitragssätze " + kErstes + ":");
     EXPECT_EQ(saetze.Control<QLabel>("stRVSatz")->text(), "18,6");
     TFoOptionenKindergeld kindergeld;
     kindergeld.init();
-    kindergeld.SetBerechnung(&o.Kindergeld(2027));
-    EXPECT_EQ(kindergeld.Ueberschrift(), "Monatliches Kindergeld 2027:");
+    kindergeld.SetBerechnung(&o.Kindergeld(kLetztesOptionenJahr));
+    EXPECT_EQ(kindergeld.Ueberschrift(), "Monatliches Kindergeld " + kLetztes + ":");
     EXPECT_EQ(kindergeld.Control<QLabel>("stWaehr5")->text(), "Euro");
     EXPECT_TRUE(saetze.DruckText().isEmpty());
     saetze.SetBerechnung(nullptr);

@@ -13,6 +13,7 @@
 #include "Gui/GuiTestSupport.h"
 #include "Gui/MVCTabelle.h"
 #include "Gui/Tabelle.h"
+#include "Jahreswerte/Jahreswerte.h"
 #include "Lib/IniFile.h"
 #include "Options/OptionenVtrl.h"
 #include "Options/Options.h"
@@ -31,9 +32,13 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
 #include <sys/stat.h>
 
 namespace {
+
+// The options' first year, as the groups' names and the texts carry it.
+const std::string kErstes = std::to_string(kErstesOptionenJahr);
 
 std::string Lesen(const std::string& datei)
 {
@@ -111,7 +116,7 @@ TEST_F(OptionenBearbeitenTest, OkAssignsSavesOnlyChangedKeysAndReachesTheOpenWin
     fenster->SetActivePage(1);
     fenster->show();
     TLohnDaten& lohn = fenster->Lohn().LohnDatenOf();
-    lohn.Jahr->SetValue(2026);
+    lohn.Jahr->SetValue(kErstesOptionenJahr);
     ASSERT_DOUBLE_EQ(lohn.RVSatz->GetValue(), 18.6);
     fenster->LStTabelleOeffnen();
     QApplication::processEvents();
@@ -146,8 +151,9 @@ TEST_F(OptionenBearbeitenTest, OkAssignsSavesOnlyChangedKeysAndReachesTheOpenWin
     EXPECT_DOUBLE_EQ(lohn.RVSatz->GetValue(), 18.8) << "the payroll takes the new rate at once";
     EXPECT_EQ(Schluessel(m_umgebung.BenutzerDatei(), "BenutzerOptionen"),
               (Keys{"BeimBeendenSpeichern", "EuroSymbol", "TabellenImVordergrund"}));
-    EXPECT_EQ(Schluessel(m_umgebung.GemeinsameDatei(), "Beitragssaetze2026"), Keys{"RVSatz"});
-    EXPECT_EQ(TIniFile(m_umgebung.GemeinsameDatei()).ReadSections(), Keys{"Beitragssaetze2026"});
+    EXPECT_EQ(Schluessel(m_umgebung.GemeinsameDatei(), "Beitragssaetze" + kErstes), Keys{"RVSatz"});
+    EXPECT_EQ(TIniFile(m_umgebung.GemeinsameDatei()).ReadSections(),
+              Keys{"Beitragssaetze" + kErstes});
     // A new dialog shows the currency symbol on its pages.
     TFoOptionen neu(OptionenVtrl(), false);
     neu.init();
@@ -161,7 +167,7 @@ TEST_F(OptionenBearbeitenTest, CancelLeavesBothFilesByteForByte)
     m_xdg.Schreibe("home/.config/Tovar/XoLStTab/OPTIONEN.INI",
                    "; eigene Notiz\n[BenutzerOptionen]\nGrosseSchrift=1\n");
     m_xdg.Schreibe("home/.local/share/Tovar/XoLStTab/OPTIONEN.INI",
-                   "[BBG2026]\nBBG_KV=6000\n\n[Fremd]\nA=1\n");
+                   "[BBG" + kErstes + "]\nBBG_KV=6000\n\n[Fremd]\nA=1\n");
     TOptionenUmgebung::Zuruecksetzen();
     TOptionenUmgebung::Starten();
     const std::string benutzer = Lesen(m_umgebung.BenutzerDatei());
@@ -188,7 +194,7 @@ TEST_F(OptionenBearbeitenTest, CancelLeavesBothFilesByteForByte)
     EXPECT_EQ(Lesen(m_umgebung.BenutzerDatei()), benutzer);
     EXPECT_EQ(Lesen(m_umgebung.GemeinsameDatei()), gemeinsam);
     EXPECT_FALSE(Optionen().EuroSymbol());
-    EXPECT_DOUBLE_EQ(OptionenVtrl().BBGDaten(2026).GetBBGKV(), 6000);
+    EXPECT_DOUBLE_EQ(OptionenVtrl().BBGDaten(kErstesOptionenJahr).GetBBGKV(), 6000);
     EXPECT_FALSE(std::filesystem::exists(Eintrag())) << "no autostart entry touched";
 }
 

@@ -1,5 +1,6 @@
 // The real Setprobe, run offscreen under a temporary home, as an installer would run it: what it
 // leaves in the options file and the exit code the installer reads.
+#include "Jahreswerte/Jahreswerte.h"
 #include "Lib/IniFile.h"
 #include "Support/DateiBestand.h"
 #include "Support/TempXdg.h"
@@ -54,33 +55,39 @@ void PrintTo(const Fall& fall, std::ostream* os)
     *os << fall.name;
 }
 
-const char* const kNurAbWert = "[BBG2026]\nBBG_KV=6000\n[Beitragssaetze2026]\nAVSatzAb=3,0\n";
+// The options' first year, as the groups' names carry it.
+const std::string kErstes = std::to_string(kErstesOptionenJahr);
+
+const std::string kNurAbWert =
+    "[BBG" + kErstes + "]\nBBG_KV=6000\n[Beitragssaetze" + kErstes + "]\nAVSatzAb=3,0\n";
 
 // Valid-from values changed and stored with their date: the user would be asked.
-const char* const kFrage = "[BBG2026]\nBBG_KV=6000\n[Beitragssaetze2026]\nAbDatum=1.7.\nRVSatzAb=19,0\n";
+const std::string kFrage = "[BBG" + kErstes + "]\nBBG_KV=6000\n[Beitragssaetze" + kErstes +
+                           "]\nAbDatum=1.7.\nRVSatzAb=19,0\n";
 const char* const kOhneBildschirm = "Ohne Bildschirm kann nicht gefragt werden";
 
 const Fall kFaelle[] = {
     {"fresh_install", false, nullptr, Stoerung::Keine, 0, nullptr, true, {}},
-    {"silent_reset", false, kNurAbWert, Stoerung::Keine, 0, nullptr, false, {}},
-    {"silent_reset_without_display", true, kNurAbWert, Stoerung::Keine, 0, nullptr, false, {}},
-    {"question_offscreen", false, kFrage, Stoerung::Keine, 2, kOhneBildschirm, true,
+    {"silent_reset", false, kNurAbWert.c_str(), Stoerung::Keine, 0, nullptr, false, {}},
+    {"silent_reset_without_display", true, kNurAbWert.c_str(), Stoerung::Keine, 0, nullptr, false,
+     {}},
+    {"question_offscreen", false, kFrage.c_str(), Stoerung::Keine, 2, kOhneBildschirm, true,
      {"AbDatum", "RVSatzAb"}},
-    {"question_without_display", true, kFrage, Stoerung::Keine, 2, kOhneBildschirm, true,
+    {"question_without_display", true, kFrage.c_str(), Stoerung::Keine, 2, kOhneBildschirm, true,
      {"AbDatum", "RVSatzAb"}},
     {"nothing_due_unreachable_display", true, nullptr, Stoerung::Keine, 0, nullptr, true, {},
      ":999"},
-    {"question_unreachable_display", true, kFrage, Stoerung::Keine, 2, kOhneBildschirm, true,
-     {"AbDatum", "RVSatzAb"}, ":999"},
+    {"question_unreachable_display", true, kFrage.c_str(), Stoerung::Keine, 2, kOhneBildschirm,
+     true, {"AbDatum", "RVSatzAb"}, ":999"},
     {"nothing_due_x_server_without_the_screen_named", true, nullptr, Stoerung::Keine, 0, nullptr,
      true, {}, "@.5"},
-    {"question_x_server_without_the_screen_named", true, kFrage, Stoerung::Keine, 2,
+    {"question_x_server_without_the_screen_named", true, kFrage.c_str(), Stoerung::Keine, 2,
      kOhneBildschirm, true, {"AbDatum", "RVSatzAb"}, "@.5"},
-    {"question_wayland_name_without_socket", true, kFrage, Stoerung::Keine, 2, kOhneBildschirm,
-     true, {"AbDatum", "RVSatzAb"}, nullptr, "wayland-9"},
+    {"question_wayland_name_without_socket", true, kFrage.c_str(), Stoerung::Keine, 2,
+     kOhneBildschirm, true, {"AbDatum", "RVSatzAb"}, nullptr, "wayland-9"},
     {"save_fails",
      false,
-     kNurAbWert,
+     kNurAbWert.c_str(),
      Stoerung::SpeichernScheitert,
      1,
      "kann nicht geschrieben werden",
@@ -88,7 +95,7 @@ const Fall kFaelle[] = {
      {"AVSatzAb"}},
     {"read_only_options",
      false,
-     kNurAbWert,
+     kNurAbWert.c_str(),
      Stoerung::Schreibgeschuetzt,
      1,
      "ist schreibgeschützt",
@@ -162,8 +169,8 @@ TEST_P(SetprobeProzess, ExitCodeTellsTheInstallerWhetherTheCheckWasMade)
     }
     if (fall.gespeichert) {
         const std::string datei = m_xdg.Wurzel().string() + "/" + kGemeinsam;
-        EXPECT_EQ(TIniFile(datei).ReadSection("Beitragssaetze2026"), fall.danach);
-        EXPECT_EQ(TIniFile(datei).ReadString("BBG2026", "BBG_KV", ""), "6000");
+        EXPECT_EQ(TIniFile(datei).ReadSection("Beitragssaetze" + kErstes), fall.danach);
+        EXPECT_EQ(TIniFile(datei).ReadString("BBG" + kErstes, "BBG_KV", ""), "6000");
     }
 }
 
