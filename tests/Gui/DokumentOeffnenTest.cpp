@@ -38,6 +38,18 @@ protected:
                               << "/gegeben'\nexit " << exitCode << "\n";
         std::filesystem::permissions(skript, std::filesystem::perms::owner_all);
     }
+    // No process started by this one is left, ended or not: each thread's list of children is
+    // empty once Qt has collected the opener's end.
+    static bool OhneKindprozess()
+    {
+        for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::ifstream kinder(thread.path() / "children");
+            std::string pid;
+            if (kinder >> pid)
+                return false;
+        }
+        return true;
+    }
     QString Gegeben() const
     {
         QFile datei(QString::fromStdString(m_bin + "/gegeben"));
@@ -57,6 +69,10 @@ TEST_F(DokumentOeffnenTest, TheDesktopGetsExactlyTheFile)
     Oeffner(0);
     DokumentOeffnen(QString::fromStdString(m_dokument));
     QTRY_COMPARE_WITH_TIMEOUT(Gegeben(), QString::fromStdString(m_dokument), 10000);
+    // The opener has written its file but may not have ended: its process object goes with its
+    // end, which the test waits for, or the leak check at the test's exit finds it still there.
+    QTRY_VERIFY_WITH_TIMEOUT(OhneKindprozess(), 10000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(DokumentOeffnenTest, WithoutAViewerTheUserLearnsWhereTheFileLies)
