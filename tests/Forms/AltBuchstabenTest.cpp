@@ -100,16 +100,7 @@ void MenuesPruefen(QWidget& fenster, const std::string& name)
         EinmalImMenue(*menu, name, gesehen);
 }
 
-class AltBuchstabenTest : public DialogTest {
-protected:
-    void TearDown() override
-    {
-        CloseFormsOfClass(TTabelle::staticMetaObject);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        DialogTest::TearDown();
-    }
-};
+class AltBuchstabenTest : public TabellenDialogTest {};
 
 } // namespace
 

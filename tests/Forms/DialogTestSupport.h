@@ -3,6 +3,7 @@
 // payroll page shown, modal windows answered by the class of the window (nested dialogs answer
 // each other), and small helpers that click and type as a user does.
 #include "Forms/HauptfensterTestSupport.h"
+#include "Gui/Tabelle.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -87,4 +88,16 @@ protected:
     bool m_neinVorgabe = false;
     QStringList m_fragen;
     QStringList m_fragenTitel;
+};
+
+// A dialog test that opens table windows: they are closed, and gone, before the main window.
+class TabellenDialogTest : public DialogTest {
+protected:
+    void TearDown() override
+    {
+        CloseFormsOfClass(TTabelle::staticMetaObject);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        DialogTest::TearDown();
+    }
 };

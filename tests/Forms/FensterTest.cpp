@@ -22,15 +22,8 @@
 
 namespace {
 
-class FensterTest : public DialogTest {
+class FensterTest : public TabellenDialogTest {
 protected:
-    void TearDown() override
-    {
-        CloseFormsOfClass(TTabelle::staticMetaObject);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        DialogTest::TearDown();
-    }
     // Opens a table from the main window's menu item and returns its window.
     TTabelle* TabelleOeffnen(const char* item)
     {

@@ -38,16 +38,8 @@ TEST_P(Vantrl32OhneBildschirm, EndsWithOneAndAGermanLineOnStderr)
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         umgebung.remove(name);
     std::optional<TXServer> xServer;
-    QString display = f.display ? QString(f.display) : QString();
-    if (display.startsWith('@')) {
-        xServer.emplace();
-        ASSERT_FALSE(xServer->Display().isEmpty()) << "Xvfb did not start";
-        display.replace('@', xServer->Display());
-    }
-    if (!display.isEmpty())
-        umgebung.insert("DISPLAY", display);
-    if (f.wayland)
-        umgebung.insert("WAYLAND_DISPLAY", f.wayland);
+    ASSERT_TRUE(BildschirmEinstellen(umgebung, f.display, f.wayland, xServer))
+        << "Xvfb did not start";
     QProcess programm;
     programm.setProcessEnvironment(umgebung);
     programm.start(VT_VANTRL32_PROGRAMM, {});

@@ -5,12 +5,14 @@
 #include "Support/Warten.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <string>
 #include <unistd.h>
@@ -110,3 +112,23 @@ private:
     QProcess m_prozess;
     QString m_display;
 };
+
+// Gives a program under test the screen a case names: DISPLAY, where '@' stands for the display
+// of an X server of the test's own started into `xServer`, and WAYLAND_DISPLAY; each is set only
+// when named. False when that X server did not come up.
+inline bool BildschirmEinstellen(QProcessEnvironment& umgebung, const char* display,
+                                 const char* wayland, std::optional<TXServer>& xServer)
+{
+    QString name = display ? QString(display) : QString();
+    if (name.startsWith('@')) {
+        xServer.emplace();
+        if (xServer->Display().isEmpty())
+            return false;
+        name.replace('@', xServer->Display());
+    }
+    if (!name.isEmpty())
+        umgebung.insert("DISPLAY", name);
+    if (wayland)
+        umgebung.insert("WAYLAND_DISPLAY", wayland);
+    return true;
+}

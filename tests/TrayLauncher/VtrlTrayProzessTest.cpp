@@ -254,18 +254,10 @@ TEST_P(VtrlTrayOhneBildschirm, EndsWithOneAndSaysWhyOnStderr)
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         umgebung.remove(name);
     std::optional<TXServer> xServer;
-    QString display = f.display ? QString(f.display) : QString();
-    if (display.startsWith('@')) {
-        xServer.emplace();
-        ASSERT_FALSE(xServer->Display().isEmpty()) << "Xvfb did not start";
-        display.replace('@', xServer->Display());
-    }
+    ASSERT_TRUE(BildschirmEinstellen(umgebung, f.display, f.wayland, xServer))
+        << "Xvfb did not start";
     if (f.plattform)
         umgebung.insert("QT_QPA_PLATFORM", f.plattform);
-    if (!display.isEmpty())
-        umgebung.insert("DISPLAY", display);
-    if (f.wayland)
-        umgebung.insert("WAYLAND_DISPLAY", f.wayland);
     QProcess& launcher = Starten(kProgramm, {}, umgebung);
     EXPECT_EQ(ExitCode(launcher), 1);
     const QString fehler = QString::fromUtf8(launcher.readAllStandardError());

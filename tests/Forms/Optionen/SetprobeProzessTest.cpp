@@ -137,16 +137,8 @@ TEST_P(SetprobeProzess, ExitCodeTellsTheInstallerWhetherTheCheckWasMade)
             umgebung.remove(name);
     }
     std::optional<TXServer> xServer;
-    QString display = fall.display ? QString(fall.display) : QString();
-    if (display.startsWith('@')) {
-        xServer.emplace();
-        ASSERT_FALSE(xServer->Display().isEmpty()) << "Xvfb did not start";
-        display.replace('@', xServer->Display());
-    }
-    if (!display.isEmpty())
-        umgebung.insert("DISPLAY", display);
-    if (fall.wayland)
-        umgebung.insert("WAYLAND_DISPLAY", fall.wayland);
+    ASSERT_TRUE(BildschirmEinstellen(umgebung, fall.display, fall.wayland, xServer))
+        << "Xvfb did not start";
     setprobe.setProcessEnvironment(umgebung);
     if (fall.stoerung == Stoerung::SpeichernScheitert) {
         setprobe.setChildProcessModifier([] {
