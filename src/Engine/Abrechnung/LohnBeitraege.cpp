@@ -165,10 +165,10 @@ void TLohnLauf::VersorgungsbezugBeitraege(double versorgung)
     if (m_e.kvzb)
         beitrag(m_r.kvzbBeitrag, kvBasis, m_e.kvzbSatz);
     if (m_e.pv) {
-        double satz = m_e.pvSatz;
-        if (TBeitragssatz::PVKinderabschlag(jahr, monat) && m_e.kinderPV > 1)
-            satz -= (std::min(m_e.kinderPV, 5) - 1) * 0.25;
-        beitrag(m_r.pvBeitrag, pvBasis, satz);
+        const double abschlag = TBeitragssatz::PVKinderabschlag(jahr, monat)
+                                    ? TBeitrag::KinderabschlagSatz(m_e.kinderPV)
+                                    : 0.0;
+        beitrag(m_r.pvBeitrag, pvBasis, m_e.pvSatz - abschlag);
     }
     if (m_e.pvkl)
         beitrag(m_r.pvklBeitrag, pvBasis, m_e.pvklSatz);

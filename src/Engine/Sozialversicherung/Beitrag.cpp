@@ -48,15 +48,18 @@ void TBeitrag::SetSatz(TSatzArt art, double wert)
         }
         // From July 2023 each child from the second to the fifth lowers the employee's care
         // rate by a quarter point.
-        if (m_kinderPV > 1) {
-            m_abschlagSatz = (std::min(m_kinderPV, 5) - 1) * 0.25;
-            m_arbeitnehmerSatz -= m_abschlagSatz;
-        }
+        m_abschlagSatz = KinderabschlagSatz(m_kinderPV);
+        m_arbeitnehmerSatz -= m_abschlagSatz;
         break;
     }
     m_kinderPV = 0;
     m_sachsen = false;
     SatzGeaendert();
+}
+
+double TBeitrag::KinderabschlagSatz(int kinderPV)
+{
+    return kinderPV > 1 ? (std::min(kinderPV, 5) - 1) * 0.25 : 0.0;
 }
 
 void TBeitrag::SetEntgelt(double cent)

@@ -48,6 +48,8 @@ public:
     void SetEuroRundung(bool centRundung);
     void SetKeineBBG(bool keineBBG);
     void SetKinderPV(int kinder);
+    // What the children lower the employee's care rate by, in percentage points.
+    static double KinderabschlagSatz(int kinderPV);
     // The whole rate is the employee's (the care surcharge of the childless).
     void SetNurArbeitnehmer(bool nurArbeitnehmer);
     // Moves half a percentage point of care from the employer to the employee or back.
