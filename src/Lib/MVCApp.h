@@ -38,6 +38,7 @@ public:
     // last bracket of all data sets has ended.
     void BeginSettling() { ++m_settling; }
     void EndSettling();
+    bool IsSettling() const { return m_settling > 0; }
     void DoEndWait() { OnEndWait(); }
 
     int Count() const { return static_cast<int>(m_daten.size()); }

@@ -181,6 +181,7 @@ TDDEItem& TCustomDDEServerTopic::AddItem(std::string name, std::string text, TVa
 void TCustomDDEServerTopic::SetItemText(TDDEItem& item, std::string text)
 {
     item.text = AlsItemText(std::move(text));
+    item.veraltet = false;
     m_manager.OnItemChanged(*this, item);
 }
 
@@ -209,12 +210,35 @@ void TCustomDDEServerTopic::Disconnect()
 
 std::string TCustomDDEServerTopic::Request(std::string_view name)
 {
-    const TDDEItem* item = FindItem(name);
+    TDDEItem* item = Find(name);
     if (!item)
         UnbekanntesElement(name, m_name);
-    std::string text = item->text;
+    std::string text = ItemText(*item);
     m_manager.OnRequest();
     return text;
+}
+
+const std::string& TCustomDDEServerTopic::ItemText(TDDEItem& item)
+{
+    if (item.veraltet && !MVCApplication().IsSettling())
+        TextNachziehen(item);
+    return item.text;
+}
+
+bool TCustomDDEServerTopic::TextNachziehen(TDDEItem& item)
+{
+    std::string text;
+    try {
+        text = AlsItemText(item.value->GetDisplayText());
+    } catch (...) {
+        // Read again at the next change or request.
+        return false;
+    }
+    item.veraltet = false;
+    if (text == item.text)
+        return false;
+    item.text = std::move(text);
+    return true;
 }
 
 void TCustomDDEServerTopic::Poke(std::string_view name, std::string_view text)
@@ -319,7 +343,7 @@ void TCustomDDEServerTopic::Execute(std::string_view text)
         // While changes are refused no line before this one has changed anything.
         if (aendernd)
             m_manager.AenderungPruefen();
-        TStrings liste = Zeilen(item.text);
+        TStrings liste = Zeilen(ItemText(item));
         const TStrings vorher = liste;
         const bool angenommen =
             (!aendernd || Aenderbar(*item.value)) &&
@@ -447,13 +471,12 @@ void TMVCDDEManager::Nachreichen() noexcept
     m_vorgemerkt.clear();
     for (const auto& [topic, item] : liste) {
         item->vorgemerkt = false;
-        try {
-            std::string text = AlsItemText(item->value->GetDisplayText());
-            if (text != item->text)
-                topic->SetItemText(*item, std::move(text));
-        } catch (...) {
-            // A text that cannot be read now is read at the value's next change.
+        if (m_beraten && !m_beraten(*topic, *item)) {
+            item->veraltet = true;
+            continue;
         }
+        if (topic->TextNachziehen(*item))
+            OnItemChanged(*topic, *item);
     }
 }
 

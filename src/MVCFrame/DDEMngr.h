@@ -7,7 +7,8 @@
 // A transport (Platform/DDEServer.h for D-Bus) calls Connect/Disconnect, Request, Poke and
 // Execute on a topic, and listens to OnTopicAdded, OnTopicRemoved and OnItemChanged to publish
 // topics and to advise its clients. An item takes its value's text once the changes have settled
-// (after the calculation), so a client hears each final text once and no intermediate one.
+// (after the calculation), so a client hears each final text once and no intermediate one; an
+// item that no client hears (SetBeraten) takes it when it is next read.
 // Everything runs on one thread.
 #include "Lib/Event.h"
 #include "Lib/Exception.h"
@@ -15,6 +16,7 @@
 #include "MVCFrame/Daten.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +41,7 @@ struct TDDEItem {
     std::string text;
     TValue* value = nullptr;
     bool vorgemerkt = false; // its value changed; the text follows once the changes settle
+    bool veraltet = false;   // its value changed while nobody heard it; made when next read
 };
 
 class TCustomDDEServerTopic {
@@ -81,6 +84,9 @@ protected:
     TDDEItem& AddItem(std::string name, std::string text, TValue* value);
     // Sets the item's text and advises it, also when it is unchanged.
     void SetItemText(TDDEItem& item, std::string text);
+    // The item's text, made from its value first where it changed unheard. Inside a change the
+    // values may be intermediate: the last text made stands until the change has settled.
+    const std::string& ItemText(TDDEItem& item);
     // The value of the item changed: its text is brought up to date once the changes settle.
     void Vormerken(TDDEItem& item);
     TDDEItem* Find(std::string_view name);
@@ -96,6 +102,9 @@ private:
     void BerechnungPruefen(const TValue& value, const std::string& uebernommen);
     [[noreturn]] void BerechnungGescheitert(const std::string& meldung,
                                             const std::string& uebernommen);
+    // Makes the item's text from its value: true when it changed. A value whose text cannot be
+    // read now leaves the item as it was.
+    bool TextNachziehen(TDDEItem& item);
 
     TMVCDDEManager& m_manager;
     std::string m_name;
@@ -151,6 +160,13 @@ public:
     TValueDDEServerTopic* FindTopic(std::string_view name) const;
     TServerTopicDaten& SystemDaten() const { return *m_system; }
 
+    // Whether a client hears the item's changes (the transport's advise links). Without it every
+    // item's text follows its value as soon as the changes settle; with it only the texts that
+    // a client hears do, and the others when they are read: a poke then formats the few results
+    // that are asked for, not the dozens that change with it.
+    using TBeraten = std::function<bool(const TCustomDDEServerTopic&, const TDDEItem&)>;
+    void SetBeraten(TBeraten beraten) { m_beraten = std::move(beraten); }
+
     TEvent<> OnBeforeChange;
     TEvent<> OnRequest;
     TEvent<> OnDisconnect;
@@ -185,6 +201,7 @@ private:
     std::vector<std::unique_ptr<TValueDDEServerTopic>> m_topics;
     std::unique_ptr<TServerTopicDaten> m_system;
     std::vector<std::pair<TCustomDDEServerTopic*, TDDEItem*>> m_vorgemerkt;
+    TBeraten m_beraten;
     // Declared last, so that they are unhooked first: no registry event reaches a half-freed
     // manager.
     TEventConnection m_valueChanged;

@@ -172,6 +172,7 @@ void TDDEServer::BusVerloren()
     m_topicHinzu.Disconnect();
     m_topicWeg.Disconnect();
     m_itemGeaendert.Disconnect();
+    m_manager.SetBeraten(nullptr);
     while (!m_gespraeche.empty())
         Schliessen(m_gespraeche.begin()->first);
     m_manager.OnHinweis(kBusVerloren);
@@ -194,10 +195,15 @@ void TDDEServer::Veroeffentlichen()
         [this](const TCustomDDEServerTopic& topic, const TDDEItem& item) {
             ItemGeaendert(topic, item);
         });
+    m_manager.SetBeraten([this](const TCustomDDEServerTopic& topic, const TDDEItem& item) {
+        return Beraten(topic, item);
+    });
 }
 
 TDDEServer::~TDDEServer()
 {
+    if (m_aktiv)
+        m_manager.SetBeraten(nullptr);
     m_topicHinzu.Disconnect();
     m_topicWeg.Disconnect();
     m_itemGeaendert.Disconnect();
@@ -545,6 +551,13 @@ void TDDEServer::TopicWeg(const std::string& name)
     // dispatches to until the call returns.
     if (m_objekte.erase(name) > 0)
         dbus_connection_unregister_object_path(m_bus.Handle(), ('/' + name).c_str());
+}
+
+bool TDDEServer::Beraten(const TCustomDDEServerTopic& topic, const TDDEItem& item) const
+{
+    return std::any_of(m_gespraeche.begin(), m_gespraeche.end(), [&](const auto& eintrag) {
+        return eintrag.first.second == topic.Name() && eintrag.second.advise.count(item.name) > 0;
+    });
 }
 
 void TDDEServer::ItemGeaendert(const TCustomDDEServerTopic& topic, const TDDEItem& item)

@@ -124,6 +124,8 @@ private:
     void TopicHinzu(TValueDDEServerTopic& topic);
     void TopicWeg(const std::string& name);
     void ItemGeaendert(const TCustomDDEServerTopic& topic, const TDDEItem& item);
+    // Whether a conversation advises the item.
+    bool Beraten(const TCustomDDEServerTopic& topic, const TDDEItem& item) const;
     // The bus tells when the caller leaves (or stops telling).
     void Beobachten(const std::string& caller, bool an);
     bool CallerDa(const std::string& caller);

@@ -169,6 +169,25 @@ TEST_F(DDEMngrTest, OnlyTheSettledResultIsAdvised)
                                              "System.Status=Busy", "System.Status=Ready"}));
 }
 
+// Where the transport says who hears what, only those items are advised; the others take the
+// settled text when they are read.
+TEST_F(DDEMngrTest, AnItemNobodyHearsIsMadeWhenRead)
+{
+    MVCDDEManager().SetBeraten(
+        [](const TCustomDDEServerTopic&, const TDDEItem& item) { return item.name == "Summe"; });
+    daten->OnChange = [this](TDaten& d, TValue*) {
+        const TUpdateGuard update(d);
+        daten->summe->SetValue("0,00");
+        daten->summe->SetValue(daten->betrag->GetAsString());
+    };
+    topic->Poke("Betrag", "3.333,00");
+    EXPECT_EQ(log, (std::vector<std::string>{"TEST.Summe=3.333,00"}));
+    EXPECT_EQ(topic->Request("Betrag"), "3.333,00");
+    EXPECT_EQ(MVCDDEManager().FindTopic("System")->Request("Status"), "Ready");
+    topic->Execute("SET Betrag=12");
+    EXPECT_EQ(topic->Request("betrag"), "12,00");
+}
+
 struct ExecuteFall {
     const char* name;
     const char* zeilen;
