@@ -35,8 +35,7 @@ TEST_P(Vantrl32OhneBildschirm, EndsWithOneAndAGermanLineOnStderr)
 {
     const Fall& f = GetParam();
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        umgebung.remove(name);
+    OhneBildschirm(umgebung);
     std::optional<TXServer> xServer;
     ASSERT_TRUE(BildschirmEinstellen(umgebung, f.display, f.wayland, xServer))
         << "Xvfb did not start";

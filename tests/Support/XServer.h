@@ -113,6 +113,13 @@ private:
     QString m_display;
 };
 
+// Takes every screen away from a program under test's environment, offscreen included.
+inline void OhneBildschirm(QProcessEnvironment& umgebung)
+{
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        umgebung.remove(name);
+}
+
 // Gives a program under test the screen a case names: DISPLAY, where '@' stands for the display
 // of an X server of the test's own started into `xServer`, and WAYLAND_DISPLAY; each is set only
 // when named. False when that X server did not come up.

@@ -203,8 +203,7 @@ TEST_F(VtrlTrayProzess, SlashXNeedsNoDisplay)
 {
     QProcess& laufender = Laufender();
     QProcessEnvironment ohneBildschirm = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        ohneBildschirm.remove(name);
+    OhneBildschirm(ohneBildschirm);
     EXPECT_EQ(ExitCode(Starten(kProgramm, {"/x"}, ohneBildschirm)), 0);
     EXPECT_EQ(ExitCode(laufender), 0);
     EXPECT_FALSE(Existiert(EintragDatei()));
@@ -251,8 +250,7 @@ TEST_P(VtrlTrayOhneBildschirm, EndsWithOneAndSaysWhyOnStderr)
 {
     const OhneBildschirmFall& f = GetParam();
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        umgebung.remove(name);
+    OhneBildschirm(umgebung);
     std::optional<TXServer> xServer;
     ASSERT_TRUE(BildschirmEinstellen(umgebung, f.display, f.wayland, xServer))
         << "Xvfb did not start";

@@ -132,10 +132,8 @@ TEST_P(SetprobeProzess, ExitCodeTellsTheInstallerWhetherTheCheckWasMade)
     QProcess setprobe;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert("QT_QPA_PLATFORM", "offscreen");
-    if (fall.ohneDisplay) {
-        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            umgebung.remove(name);
-    }
+    if (fall.ohneDisplay)
+        OhneBildschirm(umgebung);
     std::optional<TXServer> xServer;
     ASSERT_TRUE(BildschirmEinstellen(umgebung, fall.display, fall.wayland, xServer))
         << "Xvfb did not start";
