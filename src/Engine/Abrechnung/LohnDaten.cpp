@@ -101,14 +101,15 @@ void AusgangswertPruefen(TValue&, std::string& text, bool& ok)
     }
 }
 
-// Child allowances come in halves: "1,5" passes, "1,3" and "10" do not.
+// Child allowances come in halves: "1,5" and "0,50" pass, "1,3" and "10" do not.
 void KinderfreibetraegePruefen(TValue&, std::string& text, bool& ok)
 {
     const auto komma = text.find(kDezimalTrenner);
     if (komma != std::string::npos) {
-        const std::string ziffern = NurZiffern(text.substr(komma + 1), 9, true);
-        const std::int32_t nachkomma = StrToGanzzahl(ziffern);
-        if (nachkomma != 0 && nachkomma != 5) {
+        std::string ziffern = NurZiffern(text.substr(komma + 1), 9, true);
+        while (!ziffern.empty() && ziffern.back() == '0')
+            ziffern.pop_back();
+        if (!ziffern.empty() && ziffern != "5") {
             ok = false;
             return;
         }

@@ -363,10 +363,12 @@ void TGeringfuegigDaten::ValidateKinderfreibetraege(std::string& text, bool& acc
     }
     if (trenner == std::string::npos)
         return;
-    // Only whole and half allowances exist.
+    // Only whole and half allowances exist, "0,50" as well as "0,5".
+    std::string_view nachkomma = std::string_view(text).substr(trenner + 1);
+    while (nachkomma.size() > 1 && nachkomma.back() == '0')
+        nachkomma.remove_suffix(1);
     int bruch = 0;
-    if (!LiesZahl(std::string_view(text).substr(trenner + 1), 0, 5, bruch) ||
-        (bruch != 0 && bruch != 5))
+    if (!LiesZahl(nachkomma, 0, 5, bruch) || (bruch != 0 && bruch != 5))
         accept = false;
 }
 
