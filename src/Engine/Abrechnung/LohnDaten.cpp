@@ -101,6 +101,11 @@ void AusgangswertPruefen(TValue&, std::string& text, bool& ok)
     }
 }
 
+std::string EinStellig(double x)
+{
+    return FloatToBetragStr(1, x);
+}
+
 // Child allowances come in halves: "1,5" and "0,50" pass, "1,3" and "10" do not.
 void KinderfreibetraegePruefen(TValue&, std::string& text, bool& ok)
 {
@@ -120,8 +125,12 @@ void KinderfreibetraegePruefen(TValue&, std::string& text, bool& ok)
             ok = false;
             return;
         }
-        const double ganz = std::trunc(StrToBetragFloat(text));
+        const double wert = StrToBetragFloat(text);
+        const double ganz = std::trunc(wert);
         ok = ganz >= 0 && ganz <= 9;
+        // Shown as the list writes it: "0,50" as "0,5".
+        if (ok && komma != std::string::npos)
+            text = EinStellig(wert);
     }
 }
 
@@ -130,11 +139,6 @@ void BGSPruefen(TValue&, std::string& text, bool&)
 {
     if (text.size() == 3)
         text += (text[0] >= '1' && text[0] <= '3') ? "1" : "0";
-}
-
-std::string EinStellig(double x)
-{
-    return FloatToBetragStr(1, x);
 }
 
 // A given amount of the statement (gross, net or wage tax) beyond what the wage-tax computation

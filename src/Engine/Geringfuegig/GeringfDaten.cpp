@@ -368,8 +368,12 @@ void TGeringfuegigDaten::ValidateKinderfreibetraege(std::string& text, bool& acc
     while (nachkomma.size() > 1 && nachkomma.back() == '0')
         nachkomma.remove_suffix(1);
     int bruch = 0;
-    if (!LiesZahl(nachkomma, 0, 5, bruch) || (bruch != 0 && bruch != 5))
+    if (!LiesZahl(nachkomma, 0, 5, bruch) || (bruch != 0 && bruch != 5)) {
         accept = false;
+        return;
+    }
+    // Shown as the list writes it: "0,50" as "0,5".
+    text = FloatToBetragStr(1, zahl + bruch / 10.0);
 }
 
 void TGeringfuegigDaten::WerteFreigeben()
