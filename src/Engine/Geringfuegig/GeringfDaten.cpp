@@ -351,13 +351,16 @@ void TGeringfuegigDaten::ValidateSteuerberechnung(std::string& text, bool& accep
 
 void TGeringfuegigDaten::ValidateKinderfreibetraege(std::string& text, bool& accept)
 {
+    // Blanks behind the number are no part of it either.
     text = OhneFuehrendeLeerzeichen(text);
+    text.erase(text.find_last_not_of(' ') + 1);
     if (text.empty())
         return;
     const auto trenner = text.find(kDezimalTrenner);
     const std::string_view ganz = std::string_view(text).substr(0, trenner);
     int zahl = 0;
-    if (!LiesZahl(ganz, 0, 9, zahl)) {
+    // ",5" is a half, as on the payroll.
+    if (!(ganz.empty() && trenner != std::string::npos) && !LiesZahl(ganz, 0, 9, zahl)) {
         accept = false;
         return;
     }

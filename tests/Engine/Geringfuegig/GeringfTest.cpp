@@ -269,7 +269,9 @@ TEST_F(GeringfTest, TextInputValidation)
         {"Kinderfreibetraege", "1,5", "1,5"},     {"Kinderfreibetraege", "1,3", "1,5"},
         {"Kinderfreibetraege", "10", "1,5"},      {"Kinderfreibetraege", " 9", "9"},
         {"Kinderfreibetraege", "x", "9"},         {"Kinderfreibetraege", "0,50", "0,50"},
-        {"Kinderfreibetraege", "1,30", "0,50"},   {"Ausgangswert", "n", "Nettoentgelt"},
+        {"Kinderfreibetraege", "1,30", "0,50"},   {"Kinderfreibetraege", ",5", ",5"},
+        {"Kinderfreibetraege", "2 ", "2"},        {"Kinderfreibetraege", "1,5 ", "1,5"},
+        {"Kinderfreibetraege", ",", "1,5"},       {"Ausgangswert", "n", "Nettoentgelt"},
         {"Ausgangswert", "0", "Entgelt"},         {"Ausgangswert", "7", "Entgelt"},
         {"Ausgangswert", " nix", "Nettoentgelt"}, {"Ausgangswert", "?", "Nettoentgelt"},
     };
