@@ -20,6 +20,9 @@ bool ZahlTextGueltig(std::string_view text)
     text = Trim(text);
     if (!text.empty() && (text.front() == '-' || text.front() == '+'))
         text.remove_prefix(1);
+    // A whole amount written "1.000,-": the dash stands for no cents.
+    if (text.size() > 2 && text.substr(text.size() - 2) == ",-")
+        text.remove_suffix(1);
     int ziffern = 0;
     int kommas = 0;
     for (const char c : text) {

@@ -36,12 +36,18 @@ constexpr int kAbDaten[][2] = {
     {2019, 1}, {2019, 7}, {2020, 1}, {2021, 1}, {2022, 1},  {2022, 6}, {2022, 10}, {2023, 1},
     {2023, 4}, {2023, 7}, {2024, 1}, {2024, 4}, {2024, 12}, {2025, 1}, {2025, 3}};
 
+// The first character after blanks, upper case; a number's leading zeros are skipped ("02" is
+// the number 2), a zero alone is kept.
 char ErsterBuchstabe(const std::string& text)
 {
-    for (const char c : text)
-        if (c != ' ' && c != '\t')
-            return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return '\0';
+    const std::size_t anfang = text.find_first_not_of(" \t");
+    if (anfang == std::string::npos)
+        return '\0';
+    std::size_t i = anfang;
+    while (text[i] == '0' && i + 1 < text.size() &&
+           std::isdigit(static_cast<unsigned char>(text[i + 1])))
+        ++i;
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
 }
 
 bool Leer(const std::string& text)
@@ -125,18 +131,23 @@ void KinderfreibetraegePruefen(TValue&, std::string& text, bool& ok)
             ok = false;
             return;
         }
-        const double wert = StrToBetragFloat(text);
-        const double ganz = std::trunc(wert);
-        ok = ganz >= 0 && ganz <= 9;
-        // Shown as the list writes it: "0,50" as "0,5".
-        if (ok && komma != std::string::npos)
-            text = EinStellig(wert);
+        const double zahl = StrToBetragFloat(text);
+        ok = zahl >= 0 && std::trunc(zahl) <= 9;
+        // Stored as the list of choices writes it ("02", " 2" and "2,00" as "2,0"), so that a
+        // choice box finds it among its items.
+        if (ok)
+            text = FloatToBetragStr(1, zahl);
     }
 }
 
 // A key stored without the care digit gets it: care follows health for the digits 1 to 3.
+// Blanks around the key are no part of it.
 void BGSPruefen(TValue&, std::string& text, bool&)
 {
+    const std::size_t anfang = text.find_first_not_of(" \t");
+    text = anfang == std::string::npos
+               ? std::string()
+               : text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
     if (text.size() == 3)
         text += (text[0] >= '1' && text[0] <= '3') ? "1" : "0";
 }

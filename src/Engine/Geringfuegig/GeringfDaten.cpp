@@ -351,18 +351,24 @@ void TGeringfuegigDaten::ValidateSteuerberechnung(std::string& text, bool& accep
 
 void TGeringfuegigDaten::ValidateKinderfreibetraege(std::string& text, bool& accept)
 {
+    // Blanks behind the number are no part of it either.
     text = OhneFuehrendeLeerzeichen(text);
+    text.erase(text.find_last_not_of(' ') + 1);
     if (text.empty())
         return;
     const auto trenner = text.find(kDezimalTrenner);
     const std::string_view ganz = std::string_view(text).substr(0, trenner);
     int zahl = 0;
-    if (!LiesZahl(ganz, 0, 9, zahl)) {
+    // ",5" is a half, as on the payroll.
+    if (!(ganz.empty() && trenner != std::string::npos) && !LiesZahl(ganz, 0, 9, zahl)) {
         accept = false;
         return;
     }
-    if (trenner == std::string::npos)
+    // Stored as the list of choices writes it ("9" as "9,0", "0,50" as "0,5").
+    if (trenner == std::string::npos) {
+        text = FloatToBetragStr(1, zahl);
         return;
+    }
     // Only whole and half allowances exist, "0,50" as well as "0,5".
     std::string_view nachkomma = std::string_view(text).substr(trenner + 1);
     while (nachkomma.size() > 1 && nachkomma.back() == '0')
@@ -372,7 +378,6 @@ void TGeringfuegigDaten::ValidateKinderfreibetraege(std::string& text, bool& acc
         accept = false;
         return;
     }
-    // Shown as the list writes it: "0,50" as "0,5".
     text = FloatToBetragStr(1, zahl + bruch / 10.0);
 }
 

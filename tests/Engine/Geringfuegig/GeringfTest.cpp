@@ -267,9 +267,11 @@ TEST_F(GeringfTest, TextInputValidation)
         const char* ergebnis;
     } faelle[] = {
         {"Kinderfreibetraege", "1,5", "1,5"},     {"Kinderfreibetraege", "1,3", "1,5"},
-        {"Kinderfreibetraege", "10", "1,5"},      {"Kinderfreibetraege", " 9", "9"},
-        {"Kinderfreibetraege", "x", "9"},         {"Kinderfreibetraege", "0,50", "0,5"},
-        {"Kinderfreibetraege", "1,30", "0,5"},   {"Ausgangswert", "n", "Nettoentgelt"},
+        {"Kinderfreibetraege", "10", "1,5"},      {"Kinderfreibetraege", " 9", "9,0"},
+        {"Kinderfreibetraege", "x", "9,0"},       {"Kinderfreibetraege", "0,50", "0,5"},
+        {"Kinderfreibetraege", "1,30", "0,5"},    {"Kinderfreibetraege", ",5", "0,5"},
+        {"Kinderfreibetraege", "2 ", "2,0"},      {"Kinderfreibetraege", "1,5 ", "1,5"},
+        {"Kinderfreibetraege", ",", "1,5"},       {"Ausgangswert", "n", "Nettoentgelt"},
         {"Ausgangswert", "0", "Entgelt"},         {"Ausgangswert", "7", "Entgelt"},
         {"Ausgangswert", " nix", "Nettoentgelt"}, {"Ausgangswert", "?", "Nettoentgelt"},
     };
