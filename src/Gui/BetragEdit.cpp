@@ -138,13 +138,20 @@ TBetragZustand TBetrag::Zustand() const
     } else {
         z.selStart = z.cursor;
     }
+    z.komma = m_kommaStand && *m_kommaStand == z;
     return z;
 }
 
 void TBetrag::Anwenden(const TBetragZustand& z)
 {
+    m_kommaStand.reset();
     ZeigeFormatiert(z.text);
     setCursorPosition(z.cursor);
+    if (z.komma) {
+        const TBetragZustand jetzt = Zustand();
+        if (jetzt.text == z.text && jetzt.cursor == z.cursor)
+            m_kommaStand = jetzt;
+    }
 }
 
 void TBetrag::Antworten(TBetragAntwort antwort, const TBetragZustand& z)

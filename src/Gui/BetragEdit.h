@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 #include <cstdint>
+#include <optional>
 
 class TBetrag : public QLineEdit {
     Q_OBJECT
@@ -70,4 +71,7 @@ private:
     TBetragRegeln m_regeln;
     QString m_eintrittsText;
     bool m_autoSelect = true;
+    // The field as the separator key and the digits after it left it; another text, caret or
+    // selection ends the typing of places.
+    std::optional<TBetragZustand> m_kommaStand;
 };

@@ -99,6 +99,7 @@ TBetragAntwort TBetragRegeln::Uebernehmen(TBetragZustand& z, const std::string& 
         std::clamp(static_cast<int>(z.text.size()) - abstand, 0, static_cast<int>(z.text.size()));
     z.selStart = z.cursor;
     z.selLength = 0;
+    z.komma = false;
     return TBetragAntwort::Geaendert;
 }
 
@@ -106,6 +107,9 @@ TBetragAntwort TBetragRegeln::Zeichen(TBetragZustand& z, char c, bool einfuegen)
 {
     const int laenge = static_cast<int>(z.text.size());
     if (c == '-') {
+        // "1.000,-" is a whole amount: the dash right after the separator key is no sign.
+        if (z.komma && !z.HatAuswahl() && z.cursor == laenge - dezimalstellen)
+            return TBetragAntwort::Unveraendert;
         if (!minus)
             return TBetragAntwort::Beep;
         const bool hatMinus = !z.text.empty() && z.text[0] == '-';
@@ -126,13 +130,23 @@ TBetragAntwort TBetragRegeln::Zeichen(TBetragZustand& z, char c, bool einfuegen)
         const std::string ziffern = BetragZiffern(z.text, static_cast<std::size_t>(z.cursor),
                                                   static_cast<unsigned char>(dezimalstellen));
         const TBetragAntwort antwort = Uebernehmen(z, ziffern, dezimalstellen);
-        return antwort == TBetragAntwort::Geaendert ? antwort : TBetragAntwort::Beep;
+        if (antwort != TBetragAntwort::Geaendert)
+            return TBetragAntwort::Beep;
+        // The thousands separator may stand between whole digits still to come ("1.000,00").
+        z.komma = c == kDezimalTrenner;
+        return antwort;
     }
     if (!IstZiffer(c))
         return TBetragAntwort::Beep;
 
     if (!z.HatAuswahl() && z.cursor == 0 && !z.text.empty() && z.text[0] == '-')
         return TBetragAntwort::Beep;
+    // After the separator key the digits fill the places; one beyond them is dropped, as when
+    // pasted, instead of pushing the amount up tenfold.
+    const bool komma = z.komma && !z.HatAuswahl();
+    if (komma && z.cursor >= laenge)
+        return TBetragAntwort::Unveraendert;
+    einfuegen = einfuegen && !komma;
     int von = z.cursor;
     int bis = z.cursor;
     if (z.HatAuswahl()) {
@@ -151,6 +165,7 @@ TBetragAntwort TBetragRegeln::Zeichen(TBetragZustand& z, char c, bool einfuegen)
     const std::string neu = z.text.substr(0, static_cast<std::size_t>(von)) + c +
                             z.text.substr(static_cast<std::size_t>(bis));
     const TBetragAntwort antwort = Uebernehmen(z, neu, laenge - bis);
+    z.komma = komma;
     // The caret never stops in front of a separator: the next digit goes behind it.
     if (antwort == TBetragAntwort::Geaendert && z.cursor < static_cast<int>(z.text.size()) &&
         IstTrenner(z.text[static_cast<std::size_t>(z.cursor)])) {
@@ -199,6 +214,7 @@ TBetragAntwort TBetragRegeln::Leeren(TBetragZustand& z) const
     z.text = LeerText();
     z.cursor = z.selStart = static_cast<int>(z.text.size());
     z.selLength = 0;
+    z.komma = false;
     return TBetragAntwort::Geaendert;
 }
 
@@ -230,6 +246,7 @@ TBetragAntwort TBetragRegeln::Einfuegen(TBetragZustand& z, std::string_view clip
     if (!text)
         return TBetragAntwort::Beep;
     z.text = *text;
+    z.komma = false;
     z.cursor = std::clamp(static_cast<int>(z.text.size()) - (laenge - bis), 0,
                           static_cast<int>(z.text.size()));
     z.selStart = z.cursor;

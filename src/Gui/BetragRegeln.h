@@ -7,7 +7,8 @@
 //
 // A digit overwrites the digit after the caret unless the program-wide Insert toggle is on. A key
 // that would make the amount longer than the field or leave the 32-bit range is refused and the
-// text stays as it was.
+// text stays as it was. After the separator key the digits fill the field's places and no more:
+// "14,60" in a field of one place is 14,6 and "250,00" in one of none is 250, as when pasted.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@ struct TBetragZustand {
     int cursor = 0;
     int selStart = 0;
     int selLength = 0;
+    // The separator key was typed and since then only digits: the caret is in the typed places.
+    bool komma = false;
 
     bool HatAuswahl() const { return selLength > 0; }
     bool operator==(const TBetragZustand&) const = default;

@@ -20,9 +20,13 @@ bool ZahlTextGueltig(std::string_view text)
     text = Trim(text);
     if (!text.empty() && (text.front() == '-' || text.front() == '+'))
         text.remove_prefix(1);
-    // A whole amount written "1.000,-": the dash stands for no cents.
-    if (text.size() > 2 && text.substr(text.size() - 2) == ",-")
-        text.remove_suffix(1);
+    // "1.000,-" and "1.000,--" are whole amounts as they are written by hand.
+    for (const std::string_view strich : {",--", ",-"}) {
+        if (text.size() > strich.size() && text.ends_with(strich)) {
+            text.remove_suffix(strich.size() - 1);
+            break;
+        }
+    }
     int ziffern = 0;
     int kommas = 0;
     for (const char c : text) {

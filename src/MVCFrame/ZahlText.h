@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-// An amount as typed or stored: digits, at most one sign in front, German separators, blanks; a
-// whole amount may end in ",-" ("1.000,-").
+// An amount as typed or stored: digits, at most one sign in front, German separators, blanks,
+// and a dash for the places of a whole amount ("1.000,-").
 // The empty text counts (it reads as 0).
 bool ZahlTextGueltig(std::string_view text);
 // A plain decimal integer as INI files hold it, within 32 bits.

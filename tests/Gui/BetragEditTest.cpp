@@ -150,6 +150,37 @@ TEST_F(BetragTest, InsertKeyTogglesOverwriteForAllFields)
     TBetrag::SetEinfuegeModus(false);
 }
 
+// A value typed with more places than the field has is the same value: the field keeps the
+// typed places until its text or caret is changed otherwise.
+TEST_F(BetragTest, PlacesTypedAfterTheCommaNeverPushTheAmountUp)
+{
+    const struct {
+        int stellen;
+        const char* getippt; // '<' is Backspace, '>' leaving the field and coming back
+        const char* gezeigt;
+    } faelle[] = {
+        {1, "14,60", "14,6"},   {1, "0,50", "0,5"},    {0, "250,00", "250"},
+        {2, "1.000,00", "1.000,00"}, {2, "1000,-", "1.000,00"}, {2, "12,34<5", "12,35"},
+        {2, "12,3>4", "0,04"},
+    };
+    for (const auto& f : faelle) {
+        m_feld.SetDezimalstellen(f.stellen);
+        m_andere.setFocus();
+        m_feld.setFocus(Qt::TabFocusReason);
+        for (const char* c = f.getippt; *c != '\0'; ++c) {
+            if (*c == '<') {
+                QTest::keyClick(&m_feld, Qt::Key_Backspace);
+            } else if (*c == '>') {
+                m_andere.setFocus();
+                m_feld.setFocus(Qt::TabFocusReason);
+            } else {
+                QTest::keyClicks(&m_feld, QString(QChar(*c)));
+            }
+        }
+        EXPECT_EQ(m_feld.text().toStdString(), f.gezeigt) << f.getippt << " with " << f.stellen << " places";
+    }
+}
+
 TEST_F(BetragTest, KeyROpensTheCalculatorForThisField)
 {
     TFoRechner rechner;

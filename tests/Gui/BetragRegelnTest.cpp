@@ -43,12 +43,13 @@ struct Fall {
     const char* name;
     Taste taste;
     const char* vorher;
-    const char* eingabe; // the character typed or the text pasted
+    const char* eingabe; // the characters typed one after another, or the text pasted
     const char* nachher;
-    TBetragAntwort antwort;
+    TBetragAntwort antwort; // to the last character
     int maxLength = 12;
     bool minus = true;
     bool leer = false;
+    int stellen = 2;
 };
 
 constexpr auto G = TBetragAntwort::Geaendert;
@@ -78,6 +79,17 @@ const Fall kFaelle[] = {
     {"comma_at_the_end_makes_whole_units", Zeichen, "12,34|", ",", "1.234,|00", G},
     {"point_counts_as_the_comma", Zeichen, "12,34|", ".", "1.234,|00", G},
     {"comma_cuts_extra_decimals", Zeichen, "1|2,34", ",", "1,|23", G},
+    {"digits_after_the_comma_fill_the_places", Zeichen, "[0,00]", "14,65", "14,65|", G},
+    {"a_digit_beyond_the_places_is_dropped", Zeichen, "[0,00]", "14,655", "14,65|", U},
+    {"one_place_takes_14_60_as_14_6", Zeichen, "[0,0]", "14,60", "14,6|", U, 12, true, false, 1},
+    {"one_place_takes_0_50_as_0_5", Zeichen, "[3,5]", "0,50", "0,5|", U, 12, true, false, 1},
+    {"no_places_take_250_00_as_250", Zeichen, "[0]", "250,00", "250|", U, 12, true, false, 0},
+    {"no_places_take_0_5_as_0", Zeichen, "[0]", "0,5", "0|", U, 12, true, false, 0},
+    {"comma_fills_in_insert_mode_too", Einfuegemodus, "[0,00]", "14,6", "14,6|0", G},
+    {"thousands_point_lets_whole_digits_follow", Zeichen, "[0,00]", "1.000,00", "1.000,00|", G},
+    {"digits_without_a_comma_still_push_in", Zeichen, "[0,00]", "12,34", "12,34|", G},
+    {"a_dash_after_the_comma_is_no_sign", Zeichen, "[0,00]", "1000,-", "1.000,|00", U},
+    {"a_dash_after_the_places_is_the_sign", Zeichen, "[0,00]", "12,50-", "-12,50|", G},
     {"backspace_at_the_end", Backspace, "1.234,56|", "", "123,45|", G},
     {"backspace_steps_over_a_separator", Backspace, "1.234,|56", "", "123,|56", G},
     {"backspace_at_the_start_does_nothing", Backspace, "|0,00", "", "|0,00", U},
@@ -105,12 +117,14 @@ TEST_P(BetragRegelnTest, Key)
     regeln.maxLength = f.maxLength;
     regeln.minus = f.minus;
     regeln.leerErlaubt = f.leer;
+    regeln.dezimalstellen = f.stellen;
     TBetragZustand z = Lies(f.vorher);
     TBetragAntwort antwort = U;
     switch (f.taste) {
     case Zeichen:
     case Einfuegemodus:
-        antwort = regeln.Zeichen(z, f.eingabe[0], f.taste == Einfuegemodus);
+        for (const char* c = f.eingabe; *c != '\0'; ++c)
+            antwort = regeln.Zeichen(z, *c, f.taste == Einfuegemodus);
         break;
     case Backspace:
         antwort = regeln.Backspace(z);

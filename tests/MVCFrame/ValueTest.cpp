@@ -37,6 +37,8 @@ const TextFall kTextFaelle[] = {
     {"double_negative_whole_with_dash", "Betrag", "-5,-", "-5,00"},
     {"double_dash_alone_refused", "Betrag", ",-", "12,50"},
     {"double_dash_within_refused", "Betrag", "1,-5", "12,50"},
+    {"double_whole_with_two_dashes", "Betrag", "-5,--", "-5,00"},
+    {"double_dash_with_places_refused", "Betrag", "5,5-", "12,50"},
     {"integer", "Zahl", "42", "42"},
     {"integer_whole_part", "Zahl", "1.234,56", "1234"},
     {"integer_whole_with_dash", "Zahl", "2,-", "2"},

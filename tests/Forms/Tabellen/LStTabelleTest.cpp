@@ -2,6 +2,7 @@
 
 #include "Engine/Lohnsteuer/LStLib.h"
 #include "Engine/Lohnsteuer/LStTabBase.h"
+#include "Gui/BetragEdit.h"
 #include "Gui/DoubleEingabe.h"
 #include "Gui/GuiTestSupport.h"
 #include "Gui/Tabelle.h"
@@ -185,6 +186,29 @@ TEST_F(LStTabelleTest, MoreChildrenRoundToHalves)
     };
     m_fenster->MehrKinderClick();
     EXPECT_EQ(m_fenster->KinderZehntel(), 30);
+}
+
+// The number of allowances typed as a clerk writes it, with one place or two.
+TEST_F(LStTabelleTest, MoreChildrenTypedWithTwoPlacesAreTheSameNumber)
+{
+    const struct {
+        const char* getippt;
+        int zehntel;
+    } faelle[] = {{"0,5", 5}, {"0,50", 5}, {"2,00", 20}, {"3,5", 35}, {"3,50", 35}};
+    for (const auto& f : faelle) {
+        m_modalAntwort = [&f](QWidget& w) {
+            auto& dialog = dynamic_cast<TFoDoubleEingabe&>(w);
+            TBetrag* edit = dialog.Betrag1();
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, f.getippt);
+            QTest::keyClick(edit, Qt::Key_Return);
+            return dialog.ModalResult();
+        };
+        m_fenster->SetKinderZehntel(0);
+        m_fenster->MehrKinderClick();
+        EXPECT_EQ(m_fenster->KinderZehntel(), f.zehntel) << f.getippt;
+    }
 }
 
 TEST_F(LStTabelleTest, ChurchTaxRateChangesColumnThree)
