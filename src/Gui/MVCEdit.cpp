@@ -272,6 +272,32 @@ QString TMVCDateEdit::Ungueltig() const
     return "'" + Anzeige() + "' ist kein gültiges Datum.";
 }
 
+void TMVCDateEdit::keyPressEvent(QKeyEvent* event)
+{
+    // "1.1.1990" as a date is written by hand; the comma of the number pad serves as well.
+    const QString zeichen = event->text();
+    if ((zeichen == QStringLiteral(".") || zeichen == QStringLiteral(",")) && !hasSelectedText() &&
+        TeilAuffuellen())
+        return;
+    TMVCMaskEdit::keyPressEvent(event);
+}
+
+bool TMVCDateEdit::TeilAuffuellen()
+{
+    const QString anzeige = displayText();
+    const int stelle = cursorPosition();
+    const int anfang = stelle > 0 ? anzeige.lastIndexOf(kDatumsTrenner, stelle - 1) + 1 : 0;
+    const int ende = anzeige.indexOf(kDatumsTrenner, stelle);
+    if (ende < 0 || ende - anfang != 2 || stelle != anfang + 1 || !anzeige[anfang].isDigit() ||
+        anzeige[anfang + 1].isDigit())
+        return false;
+    const QString teil = QStringLiteral("0") + anzeige[anfang];
+    setCursorPosition(anfang);
+    insert(teil);
+    setCursorPosition(ende + 1);
+    return true;
+}
+
 TMVCZahlEdit::TMVCZahlEdit(TBerechnungForm* owner, QWidget* parent)
     : QLineEdit(parent), TMVCControl(owner)
 {

@@ -95,6 +95,12 @@ protected:
     bool Leerbar() const override { return true; }
     QString Unvollstaendig() const override;
     QString Ungueltig() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // A separator typed after the first digit of the day or month: "1." becomes "01." and the
+    // caret goes on to the next part. False where the caret stands elsewhere.
+    bool TeilAuffuellen();
 };
 
 // A field of a whole number (days, months, a year): no decimals, only digits can be typed. A

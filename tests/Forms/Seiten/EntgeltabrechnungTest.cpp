@@ -310,6 +310,26 @@ TEST_F(EntgeltabrechnungTest, BirthDateTypedPastedOrRefused)
     EXPECT_TRUE(m_fehler.isEmpty()) << m_fehler.join('|').toStdString();
 }
 
+// A day or month of one digit ends with its separator, as a date is written by hand.
+TEST_F(EntgeltabrechnungTest, BirthDateWithOneDigitDayOrMonth)
+{
+    auto* datum = m_seite->Control<QLineEdit>("edGeburtsdatum");
+    ASSERT_NE(datum, nullptr);
+    const std::pair<const char*, const char*> kFaelle[] = {
+        {"1.1.1990", "01.01.1990"}, {"5.12.1960", "05.12.1960"},  {"15.6.1958", "15.06.1958"},
+        {"7,3,1971", "07.03.1971"}, {"01.02.1962", "01.02.1962"}, {"2002.1963", "20.02.1963"},
+    };
+    for (const auto& [eingabe, erwartet] : kFaelle) {
+        datum->setFocus();
+        QTest::keyClick(datum, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(datum, eingabe);
+        QTest::keyClick(datum, Qt::Key_Tab);
+        EXPECT_EQ(d->Geburtsdatum->GetDisplayText(), erwartet) << eingabe;
+        EXPECT_EQ(datum->text(), erwartet) << eingabe;
+    }
+    EXPECT_TRUE(m_fehler.isEmpty()) << m_fehler.join('|').toStdString();
+}
+
 // Select all and Delete, or Backspace to the empty mask, clears the date: day, month and year 0.
 TEST_F(EntgeltabrechnungTest, BirthDateIsClearedByEmptyingTheMask)
 {
