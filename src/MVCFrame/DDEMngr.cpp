@@ -208,6 +208,12 @@ void TCustomDDEServerTopic::Disconnect()
     m_manager.Disconnected(*this);
 }
 
+void TCustomDDEServerTopic::BeratungBeginnt(std::string_view name)
+{
+    if (TDDEItem* item = Find(name))
+        ItemText(*item);
+}
+
 std::string TCustomDDEServerTopic::Request(std::string_view name)
 {
     TDDEItem* item = Find(name);

@@ -65,6 +65,9 @@ public:
     // A client's conversation with this topic opens and closes.
     void Connect();
     void Disconnect();
+    // A client starts to hear the item: its text is brought up to date first, so that the next
+    // change is told against the value the item has now.
+    void BeratungBeginnt(std::string_view item);
 
     // The item's text; EDDEError for an unknown item. OnRequest follows.
     std::string Request(std::string_view item);

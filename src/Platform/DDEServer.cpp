@@ -378,7 +378,9 @@ TDDEServer::TErgebnis TDDEServer::Bedienen(TMethode methode, std::string_view ca
         });
     case TMethode::StartAdvise:
         return Aufruf(caller, topic, true, [&](TValueDDEServerTopic& t, TGespraech* gespraech) {
-            gespraech->advise.insert(ExaktesItem(t, a).name);
+            const std::string& name = ExaktesItem(t, a).name;
+            t.BeratungBeginnt(name);
+            gespraech->advise.insert(name);
             return std::string();
         });
     case TMethode::StopAdvise:

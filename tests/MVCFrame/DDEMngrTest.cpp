@@ -188,6 +188,21 @@ TEST_F(DDEMngrTest, AnItemNobodyHearsIsMadeWhenRead)
     EXPECT_EQ(topic->Request("betrag"), "12,00");
 }
 
+// A change made while nobody heard the item, then undone after a client began to hear it, is
+// told: the client hears the value come back.
+TEST_F(DDEMngrTest, AnItemHeardFromNowOnIsToldAgainstItsValueNow)
+{
+    bool gehoert = false;
+    MVCDDEManager().SetBeraten([&gehoert](const TCustomDDEServerTopic&, const TDDEItem& item) {
+        return gehoert && item.name == "Betrag";
+    });
+    topic->Poke("Betrag", "5");
+    topic->BeratungBeginnt("Betrag");
+    gehoert = true;
+    topic->Poke("Betrag", "0");
+    EXPECT_EQ(log, (std::vector<std::string>{"TEST.Betrag=0,00"}));
+}
+
 struct ExecuteFall {
     const char* name;
     const char* zeilen;
