@@ -178,9 +178,14 @@ double TBeitrag::ZonenentgeltEuroCent() const
     return Dreisatz(true, 0, m_andereAE + monat, m_waehrungskurs, 1.0);
 }
 
+bool TBeitrag::ImUebergangsbereich() const
+{
+    return m_gleitzone && ZonenentgeltEuroCent() <= m_obergrenze;
+}
+
 double TBeitrag::BeitragspflichtigeEinnahme() const
 {
-    if (!m_gleitzone || ZonenentgeltEuroCent() > m_obergrenze)
+    if (!ImUebergangsbereich())
         return m_entgelt + m_einmalzahlung;
     // Since October 2022 the whole contribution is levied on the general base of the zone.
     return BemessungsgrundlageGleitzone(
@@ -297,7 +302,7 @@ void TBeitrag::Anteile(double basis) const
 {
     m_arbeitgeberAnteil = 0.0;
     m_arbeitnehmerAnteil = 0.0;
-    if (!m_gleitzone) {
+    if (!ImUebergangsbereich()) {
         if (!m_nurArbeitnehmer)
             m_arbeitgeberAnteil = Anteil(basis, m_arbeitgeberSatz);
         m_arbeitnehmerAnteil = Anteil(basis, m_arbeitnehmerSatz);

@@ -90,6 +90,9 @@ private:
     void Berechnen() const;
     void GrundlageBerechnen() const;
     void Anteile(double basis) const;
+    // The switch is on and the pay lies in the zone: above it the pay bears the contributions
+    // of any other employee, each share rounded on its own.
+    bool ImUebergangsbereich() const;
     double Anteil(double basis, double satz) const;
     double BemessungsgrundlageGleitzone(TGleitzonenFormel formel) const;
     double Formel(TGleitzonenFormel formel, double ae) const;

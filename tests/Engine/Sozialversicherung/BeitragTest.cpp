@@ -6,6 +6,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -103,6 +104,42 @@ TEST_P(BeitragGleitzoneTest, SharesOfTheEra)
     EXPECT_DOUBLE_EQ(b.GetArbeitgeberAnteil(), f.wantArbeitgeber) << "pay=" << f.entgelt;
 }
 INSTANTIATE_TEST_SUITE_P(Engine, BeitragGleitzoneTest, testing::ValuesIn(kZonenFaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Above the zone the switch changes nothing: the pay bears the contributions of any other
+// employee, each share rounded on its own, also where the shares differ (the employee's own
+// additional rate, care in Saxony, care with children).
+struct UeberZoneFall {
+    const char* name;
+    int jahr;
+    bool neu;
+    double faktor;
+    double arbeitnehmerSatz;
+    double arbeitgeberSatz;
+    double entgelt; // cents a month, above the zone
+};
+const UeberZoneFall kUeberZoneFaelle[] = {
+    {"additional_2012", 2012, false, 0.7605, 0.9, 0.0, 255000},
+    {"additional_2015", 2015, false, 0.7585, 0.9, 0.0, 234567},
+    {"care_saxony_2026", 2026, true, 0.6619, 2.3, 1.3, 300001},
+};
+class BeitragUeberZoneTest : public testing::TestWithParam<UeberZoneFall> {};
+TEST_P(BeitragUeberZoneTest, SharesAsWithoutTheSwitch)
+{
+    const UeberZoneFall& f = GetParam();
+    const auto anteile = [&f](bool schalter) {
+        TBeitrag b = Zone(f.arbeitnehmerSatz + f.arbeitgeberSatz, f.jahr, 6, f.neu, f.faktor);
+        b.SetGleitzone(schalter);
+        b.SetSatz(Art::kArbeitgeber, f.arbeitgeberSatz);
+        b.SetSatz(Art::kArbeitnehmer, f.arbeitnehmerSatz);
+        b.SetEntgelt(f.entgelt);
+        return std::pair(b.GetBeitrag(), b.GetArbeitgeberAnteil());
+    };
+    const auto ohne = anteile(false);
+    EXPECT_DOUBLE_EQ(ohne.first, Runden(0.01 * f.entgelt * f.arbeitnehmerSatz));
+    EXPECT_EQ(anteile(true), ohne);
+}
+INSTANTIATE_TEST_SUITE_P(Engine, BeitragUeberZoneTest, testing::ValuesIn(kUeberZoneFaelle),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(BeitragGleitzone, EmployeeShareNeverNegativeInTheOldZone)
