@@ -101,6 +101,12 @@ TSVTabellenZeile TSVTabellenBeitraege::Zeile(double betrag)
     TSVTabellenZeile zeile;
     const auto anzeige = [this](double x) { return Dreisatz(true, 0, x, m_faktor, m_v.kurs); };
     zeile.entgelt = anzeige(betrag);
+    // A band's upper bound in the display currency is the highest amount that the statement
+    // still takes into the band: it converts the pay back rounded, so an upper bound rounded up
+    // would already fall into the next band.
+    if (m_v.tabellenBeitrag)
+        while (zeile.entgelt > 0 && Dreisatz(true, 0, zeile.entgelt, m_v.kurs, m_faktor) > betrag)
+            zeile.entgelt -= 1;
     // A banded row is computed in the year's currency, so that its pay stays in its band, and its
     // shares go to the display currency as the pay does; an exact row on the pay it shows.
     const double entgelt = m_v.tabellenBeitrag ? betrag : zeile.entgelt;

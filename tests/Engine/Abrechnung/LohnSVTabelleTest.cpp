@@ -74,8 +74,11 @@ TEST_P(SVTabelleTest, RowsAreTheStatementsShares)
     TSVTabellenBeitraege tabelle(v);
     const double start = tabelle.Anfangsbetrag();
     const double schritt = tabelle.Schrittweite();
-    // A low row, and the rows around each branch's pro-rata ceiling: below, holding it, above.
-    std::vector<double> zeilen = {start + 100 * schritt};
+    // Low rows (in marks shown in euro, some of their upper bounds round up), and the rows
+    // around each branch's pro-rata ceiling: below, holding it, above.
+    std::vector<double> zeilen;
+    for (int k = 100; k < 110; ++k)
+        zeilen.push_back(start + k * schritt);
     for (TSVZweig z : {TSVZweig::kKV, TSVZweig::kPV, TSVZweig::kRV, TSVZweig::kAV}) {
         const double grenze = tabelle.Beitrag(z).GetAnteiligeGrenze();
         const double k = std::floor((grenze - start) / schritt);
