@@ -201,6 +201,8 @@ TEST_F(DDEMngrTest, AnItemHeardFromNowOnIsToldAgainstItsValueNow)
     gehoert = true;
     topic->Poke("Betrag", "0");
     EXPECT_EQ(log, (std::vector<std::string>{"TEST.Betrag=0,00"}));
+    // The data set's end changes values too: nobody asks `gehoert` after this body.
+    MVCDDEManager().SetBeraten(nullptr);
 }
 
 struct ExecuteFall {
