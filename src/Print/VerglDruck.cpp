@@ -39,6 +39,13 @@ bool Blank(const QString& text)
     return text.trimmed().isEmpty();
 }
 
+// A difference from a value either case could not determine is itself undetermined ("???"):
+// it has no judgement.
+bool Unbestimmt(const TDaten& daten, const char* name)
+{
+    return DruckWert(daten, name).IsUndetermined();
+}
+
 } // namespace
 
 TVtDruckVergleich::TVtDruckVergleich(const TVergleichsFaelle& faelle, QString breiteLabel,
@@ -142,7 +149,9 @@ void TVtDruckVergleich::ZeileDiff(const QString& label, const char* name, bool v
     ZeileVergleich(label, WertMitWaehrung(m_faelle.fall1, m_faelle.fall1, name),
                    WertMitWaehrung(m_faelle.fall2, m_faelle.fall2, name),
                    WertMitWaehrung(m_faelle.diff, m_faelle.fall2, name),
-                   Bemerkung(VergleichZahl(m_faelle.diff, name), vorzeichen));
+                   Unbestimmt(m_faelle.diff, name)
+                       ? QString()
+                       : Bemerkung(VergleichZahl(m_faelle.diff, name), vorzeichen));
 }
 
 void TVergleichText::Kopf(const QString& titel)
@@ -171,16 +180,19 @@ void TVergleichText::ZeileWert(const QString& label, const char* name)
 {
     ZeileVergleich(label, VergleichAnzeige(m_faelle.fall1, name),
                    VergleichAnzeige(m_faelle.fall2, name),
-                   VergleichZahl(m_faelle.diff, name) == 0 ? QString()
-                                                           : VergleichAnzeige(m_faelle.diff, name),
+                   VergleichZahl(m_faelle.diff, name) == 0 && !Unbestimmt(m_faelle.diff, name)
+                       ? QString()
+                       : VergleichAnzeige(m_faelle.diff, name),
                    QString());
 }
 
 void TVergleichText::ZeileDiff(const QString& label, const char* name, bool vorzeichen)
 {
-    const QString bemerkung = Bemerkung(VergleichZahl(m_faelle.diff, name), vorzeichen);
-    ZeileVergleich(label, VergleichAnzeige(m_faelle.fall1, name),
-                   VergleichAnzeige(m_faelle.fall2, name),
-                   bemerkung.isEmpty() ? QString() : VergleichAnzeige(m_faelle.diff, name),
-                   bemerkung);
+    const bool unbestimmt = Unbestimmt(m_faelle.diff, name);
+    const QString bemerkung =
+        unbestimmt ? QString() : Bemerkung(VergleichZahl(m_faelle.diff, name), vorzeichen);
+    ZeileVergleich(
+        label, VergleichAnzeige(m_faelle.fall1, name), VergleichAnzeige(m_faelle.fall2, name),
+        bemerkung.isEmpty() && !unbestimmt ? QString() : VergleichAnzeige(m_faelle.diff, name),
+        bemerkung);
 }

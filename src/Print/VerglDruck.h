@@ -4,7 +4,8 @@
 //
 // The remark says whether case 2 is an additional burden ("Mehrbelastung") or a relief
 // ("Entlastung") over case 1; a value whose rise is a relief (net pay, child benefit, the
-// reliefs of income tax) has its sign flag off.
+// reliefs of income tax) has its sign flag off. A difference that is undetermined ("???", a case
+// could not determine the value) is printed as such and has no remark.
 #include "Print/VtDruck.h"
 
 #include <QStringList>

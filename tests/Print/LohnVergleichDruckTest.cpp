@@ -160,6 +160,9 @@ const Fall kFaelle[] = {
      {{"Kammer", "Ja"}, {"KammerLand", "1"}}},
     {"lohnvgl_dm", true, {{"Jahrliste", "2026"}, {"Entgelt", "3000"}},
      {{"Jahrliste", "1998"}, {"WaehrungName", "DM"}, {"Entgelt", "5000"}}},
+    // No pay has this wage tax: case 2's results are undetermined, and so are the differences.
+    {"lohnvgl_unbestimmt", false, {{"Jahrliste", "2026"}, {"Entgelt", "3000"}},
+     {{"Steuerklasse", "6"}, {"Hinzurechnungsbetrag", "600"}, {"Lohnsteuer", "10"}}},
 };
 
 class LohnVerglTextTest : public LohnVerglDruckTest, public testing::WithParamInterface<Fall> {};

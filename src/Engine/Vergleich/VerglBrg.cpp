@@ -116,5 +116,9 @@ void TVergleichBerechnung::Calculate()
         // has none.
         diff->SetFlag(TValue::vfEnabled, wert1->IsEnabled() || wert2->IsEnabled());
         diff->SetValue(wert2->GetValue() - arbeit.GetValue());
+        // A value a case could not determine ("???") still holds an old number: the difference
+        // from it is no difference and is undetermined as well.
+        diff->ChangeFlag(TValue::vfUndetermined,
+                         wert1->IsUndetermined() || wert2->IsUndetermined());
     }
 }

@@ -34,6 +34,13 @@ double Betrag(const TDaten& daten, const char* wert)
     return zahl ? zahl->GetValue() : 0.0;
 }
 
+// A value the calculation could not determine: it still holds an old number, which is no result.
+bool Unbestimmt(const TDaten& daten, const char* wert)
+{
+    const TValue* zahl = daten.FindValue(wert);
+    return zahl && zahl->IsReadable() && zahl->IsUndetermined();
+}
+
 QString WaehrungsText(const TDaten& daten)
 {
     const TValue* waehrung = daten.FindValue("WaehrungStr");
@@ -119,6 +126,16 @@ void TCustomVergleich::ZeilenFuellen(std::span<const TVergleichsZeile> zeilen)
         for (const TVergleichsZeile& zeile : zeilen) {
             const double betrag = Betrag(*daten, zeile.wert);
             auto* label = Control<QLabel>((zeile.label + std::to_string(fall)).c_str());
+            if (Unbestimmt(*daten, zeile.wert)) {
+                // Shown as the calculation shows it, and judged not at all.
+                label->setText(QString::fromStdString(daten->FindValue(zeile.wert)->GetAsString()));
+                if (fall == 3 && zeile.urteil) {
+                    auto* urteil = Control<QLabel>(zeile.urteil);
+                    urteil->setText(QString());
+                    urteil->setStyleSheet(QString());
+                }
+                continue;
+            }
             if (fall < 3 || !zeile.urteil) {
                 label->setText(BetragZeilenText(betrag, waehrung));
                 continue;

@@ -6,6 +6,8 @@
 //                   rounds to no cent
 //   difference row  the difference column of a judged value: the amount (without sign) and the
 //                   judgement "Mehrbelastung" (red) or "Entlastung" (green) by the value's sense
+//   undetermined    a value the calculation could not determine shows "???" in either kind of
+//                   row, and its difference is "???" without a judgement
 //
 // Case 1's column takes case 1's currency text, case 2's and the difference column case 2's (the
 // difference is held in case 2's currency). The rows are one table per page (TVergleichsZeile);

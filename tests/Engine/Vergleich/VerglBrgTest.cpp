@@ -47,6 +47,9 @@ protected:
         D().Wert("Steuer").SetFlag(TValue::vfEnabled, D().Wert("Betrag").GetValue() != 0);
         D().Wert("Steuer").SetValue(D().Wert("Betrag").GetValue() * D().Wert("Satz").GetValue() *
                                     0.01);
+        // A negative amount has no tax: it stays undetermined at its old number.
+        if (D().Wert("Betrag").GetValue() < 0)
+            D().Wert("Steuer").SetFlag(TValue::vfUndetermined, true);
     }
 };
 
@@ -129,6 +132,30 @@ TEST_F(VerglBrgTest, DifferenceIsEnabledWhereEitherCaseIs)
         Fall(1, f.betrag1, "10");
         Fall(2, f.betrag2, "10");
         EXPECT_EQ(D(m_vgl->DatenDiff()).Wert("Steuer").IsEnabled(), f.aktiv);
+    }
+}
+
+TEST_F(VerglBrgTest, DifferenceIsUndeterminedWhereEitherCaseIs)
+{
+    // An undetermined value keeps an old number; a difference taken from it means nothing.
+    const struct {
+        const char* betrag1;
+        const char* betrag2;
+        const char* steuer;
+    } faelle[] = {
+        {"100", "250", "15,00"},
+        {"-100", "250", "???"},
+        {"100", "-250", "???"},
+        {"-100", "-250", "???"},
+        {"250", "100", "-15,00"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.betrag1) + " " + f.betrag2);
+        Fall(1, "100", "10");
+        Fall(1, f.betrag1, "10");
+        Fall(2, "100", "10");
+        Fall(2, f.betrag2, "10");
+        EXPECT_EQ(D(m_vgl->DatenDiff()).Wert("Steuer").GetAsString(), f.steuer);
     }
 }
 

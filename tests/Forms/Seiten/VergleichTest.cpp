@@ -396,6 +396,35 @@ TEST_F(VergleichTest, ChildBenefitNotPaidWithTheNetPayStandsInParentheses)
     EXPECT_EQ(Text("stKindergeld3").startsWith("("), false);
 }
 
+TEST_F(VergleichTest, UndeterminedResultsShowAsThePayrollShowsThem)
+{
+    // In 2026 no pay has this wage tax: the statement shows "???" where it found nothing, and
+    // the comparison must not show the numbers the values still hold.
+    auto* lohn = dynamic_cast<TFoEntgeltabrechnung*>(m_fenster->ActivePageForm());
+    ASSERT_NE(lohn, nullptr);
+    Waehlen("cbJahr", "2025");
+    Tippen("ebEntgelt", "3000,00");
+    Druecken("bnVergleich");
+    Waehlen("cbJahr", "2026");
+    lohn->LohnDaten()->Steuerklasse->SetValue(6);
+    lohn->LohnDaten()->Hinzurechnungsbetrag->SetValue(600);
+    lohn->LohnDaten()->Lohnsteuer->SetValue(10);
+    ASSERT_EQ(lohn->LohnDaten()->Nettoentgelt->GetAsString(), "???");
+    Druecken("bnVergleich");
+    ASSERT_EQ(Seite(), 3);
+    const struct {
+        const char* label;
+        const char* text;
+    } zeilen[] = {
+        {"stEntgelt1", "3.000,00 Euro"}, {"stEntgelt2", "???"}, {"stEntgelt3", "???"},
+        {"stKVBeitrag2", "???"},         {"stKVBeitrag3", "???"}, {"stKVBeitrag4", ""},
+        {"stNetto2", "???"},             {"stNetto3", "???"},     {"stNetto4", ""},
+        {"stLSt2", "10,00 Euro"},        {"stLSt4", "Entlastung"},
+    };
+    for (const auto& z : zeilen)
+        EXPECT_EQ(Text(z.label).toStdString(), z.text) << z.label;
+}
+
 TEST_F(VergleichTest, IncomeTaxComparisonShowsEachCaseInItsCurrency)
 {
     m_fenster->SetActivePage(2);
