@@ -37,6 +37,9 @@ struct TEntgeltPosten {
     bool stPflicht = false;
     bool pauschal = false;
     bool nettoVereinb = false;
+    // Its net is the whole net of the statement, which the other components' deductions (the
+    // tax on an amount added to the wage, a net deduction) take part of, not its own share.
+    bool nettoDerAbrechnung = false;
     double pauschSatz = 0;
     double pKiStSatz = 0;
     TCentBetrag brutto;

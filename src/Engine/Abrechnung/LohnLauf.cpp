@@ -43,12 +43,13 @@ void TLohnLauf::Laufen()
                 BruttoZurLohnsteuer();
             std::vector<TEntgeltPosten> posten{TEntgeltPosten::Versorgung(m_e.versorgungsbezuege),
                                                TEntgeltPosten::NettoAbzug(m_e.nettoAbz)};
-            if (m_e.ausgangswert == TLohnDaten::kAusNetto)
+            if (m_e.ausgangswert == TLohnDaten::kAusNetto) {
                 // The given net pay includes the child benefit paid with it; the pay component
                 // must not earn it once more, or every recalculation raises the gross.
-                posten.push_back(TEntgeltPosten::Entgelt(
-                    true, m_e.nettoentgelt - m_e.kindergeldImNetto + m_e.nettoAbz));
-            else
+                posten.push_back(
+                    TEntgeltPosten::Entgelt(true, m_e.nettoentgelt - m_e.kindergeldImNetto));
+                posten.back().nettoDerAbrechnung = true;
+            } else
                 posten.push_back(TEntgeltPosten::Entgelt(
                     false, m_r.entgelt.Gesetzt() ? m_r.entgelt.Wert() : m_e.entgelt));
             PostenBerechnen(posten);
@@ -200,7 +201,9 @@ void TLohnLauf::NetToGross(TEntgeltPosten& c)
             n.stand = m_tab.WachsendeFreibetraege();
         return n;
     };
-    const double netto = c.netto.Cent();
+    // The statement's whole net: what the pay must bring beyond the others' net, which the tax
+    // on an amount added to the wage can make negative.
+    const double netto = c.nettoDerAbrechnung ? c.netto.Cent() - n0 : c.netto.Cent();
     const TBruttoFund fund = KleinstesBrutto(nettoFuer, netto, netto, NettoVerlauf(c));
     if (fund.art == TBruttoFund::TArt::kNichtGefunden)
         throw ELohnberechnung();

@@ -49,6 +49,7 @@ struct NettoFall {
     double brutto;
     int tage = 0;     // taxed by days: the days of the period, else 0
     int zeitraum = 0; // the pay period ("Zeitraum"), else the month
+    double hinzu = 0; // an amount added to the wage for the tax, taxed also without pay
 };
 const NettoFall kNettoFaelle[] = {
     {"taxDipJumpedOver2011", 2011, 3, 5, 9, 880.31, 1545.45},
@@ -57,6 +58,10 @@ const NettoFall kNettoFaelle[] = {
     // Three contributions rounding up at the same cent of a day's pay.
     {"contributionsRoundedUpAtOnceOnADay2006", 2006, 11, 3, 9, 54.68, 73.99, 0, 4},
     {"contributionsRoundedUpAtOnceOnADay2010", 2010, 2, 1, 9, 46.85, 71.20, 0, 4},
+    // The tax on the added amount is the statement's, so the pay must bring it as well.
+    {"amountAddedToTheWage2026", 2026, 6, 1, 9, 2000.00, 7941.86, 0, 0, 5000},
+    {"amountAddedToTheWage2020", 2020, 3, 1, 8, 1800.00, 5168.89, 0, 0, 2500},
+    {"amountAddedToTheWage2012", 2012, 1, 6, 0, 950.00, 2058.72, 0, 0, 400},
 };
 
 class NettoZuBruttoTest : public LohnTest, public testing::WithParamInterface<NettoFall> {};
@@ -73,9 +78,11 @@ TEST_P(NettoZuBruttoTest, SmallestGross)
         d.Steuertage->SetValue(f.tage);
         d.SVTage->SetValue(f.tage);
     }
+    d.Hinzurechnungsbetrag->SetValue(f.hinzu);
     d.Nettoentgelt->SetValue(f.netto);
     EXPECT_EQ(lohn->Fehlermeldung(), "");
     EXPECT_EQ(d.Entgelt->GetAsString(), FloatToBetragStr(2, f.brutto));
+    EXPECT_EQ(d.Nettoentgelt->GetAsString(), FloatToBetragStr(2, f.netto));
 }
 INSTANTIATE_TEST_SUITE_P(Lohn, NettoZuBruttoTest, testing::ValuesIn(kNettoFaelle),
                          [](const auto& i) { return std::string(i.param.name); });
