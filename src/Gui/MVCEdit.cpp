@@ -304,7 +304,7 @@ TMVCZahlEdit::TMVCZahlEdit(TBerechnungForm* owner, QWidget* parent)
     setAlignment(Qt::AlignRight);
     setValidator(new QIntValidator(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!hasAcceptableInput() || !DarfSchreiben())
+        if (!Vollstaendig() || !DarfSchreiben())
             return;
         if (SchreibenAbgelehnt(
                 [&text](TValue& value) { value.SetDisplayText(text.toStdString()); }))
@@ -318,20 +318,28 @@ void TMVCZahlEdit::Verlassen()
 {
     // A number left incomplete or refused gives way to the number in force, and the user is told.
     const QString getippt = text();
-    const bool abgelehnt = !hasAcceptableInput() || (m_abgelehnt && *m_abgelehnt == getippt);
+    const bool abgelehnt = !Vollstaendig() || (m_abgelehnt && *m_abgelehnt == getippt);
     m_abgelehnt.reset();
     Refresh();
     if (abgelehnt && m_value && text() != getippt)
         NichtAngenommen(getippt.toStdString(), *m_value);
 }
 
+bool TMVCZahlEdit::Vollstaendig() const
+{
+    return hasAcceptableInput() && text().toInt() >= m_minimum;
+}
+
 void TMVCZahlEdit::SetValue(TValue* value)
 {
     auto* zahlen = static_cast<QIntValidator*>(const_cast<QValidator*>(validator()));
-    if (const auto* bereich = dynamic_cast<const TCustomIntegerMinMax*>(value))
+    m_minimum = std::numeric_limits<int>::min();
+    if (const auto* bereich = dynamic_cast<const TCustomIntegerMinMax*>(value)) {
         zahlen->setRange(std::min(bereich->Minimum(), 0), bereich->Maximum());
-    else
+        m_minimum = bereich->Minimum();
+    } else {
         zahlen->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    }
     TMVCControl::SetValue(value);
 }
 

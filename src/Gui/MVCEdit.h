@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -120,8 +121,12 @@ protected:
 
 private:
     void Verlassen();
+    // A number the value may take: below a range's minimum ("2" on the way to "2010") it is
+    // still being typed, and nothing is written.
+    bool Vollstaendig() const;
 
     std::optional<QString> m_abgelehnt; // the typed text the value last refused
+    int m_minimum = std::numeric_limits<int>::min();
 };
 
 // The input mask for a short date format: day, month and year fields in the format's order (a

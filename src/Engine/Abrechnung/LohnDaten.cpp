@@ -287,7 +287,9 @@ void TLohnDaten::CreateLohnValues()
     Sonderzahlungen = new TDoubleBetrag(this, "Sonderzahlungen");
     NettoAbz = new TDouble(this, "NettoAbz");
     NettoAbzText = new TString(this, "NettoAbzText");
-    Versorgungsbeginn = new TInteger(this, "Versorgungsbeginn", 0, 2005);
+    // A year written with four digits: "10" would count as a pension begun in the year 10, under
+    // the rules of the pensions begun before 2006, not as 2010.
+    Versorgungsbeginn = new TIntegerMinMax(this, "Versorgungsbeginn", 0, 1900, 2100, 2005);
     VersBezBemGrdlMonat = new TDoubleBetrag(this, "VersBezBemGrdlMonat");
     Vorteile_19a_1_4 = new TDoubleBetrag(this, "Vorteile_19a_1_4");
     Freibetrag = new TDouble(this, "Freibetrag");

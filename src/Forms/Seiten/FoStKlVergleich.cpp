@@ -156,7 +156,7 @@ void TFoStKlVergleich::Aufbauen()
     zeile("&Hinzurechnungsbetrag:", betrag("ebLStK_HB"));
     zeile("&Versorgungsbezüge:", betrag("ebVersBez"));
     zeile("Versorgungsbe&ginn:",
-          [this](int e) { return Neu<TMVCEdit>(QString("edVersorgungsbeginn") + kSeite[e]); });
+          [this](int e) { return Neu<TMVCZahlEdit>(QString("edVersorgungsbeginn") + kSeite[e]); });
     zeile("&Monate Versorgungsbezug:",
           [this](int e) { return Neu<TMVCComboBox>(QString("cbMonateVersBez") + kSeite[e]); });
     zeile("Bezug erster voller Monat:", betrag("ebVersBezMonat"));
