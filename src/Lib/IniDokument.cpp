@@ -11,14 +11,6 @@
 
 namespace {
 
-std::string_view Trim(std::string_view s)
-{
-    const std::size_t anfang = s.find_first_not_of(" \t");
-    if (anfang == std::string_view::npos)
-        return s.substr(s.size()); // empty, yet still pointing into `s`
-    return s.substr(anfang, s.find_last_not_of(" \t") - anfang + 1);
-}
-
 bool IstQuote(char c)
 {
     return c == '"' || c == '\'';
@@ -35,7 +27,7 @@ std::string NameBereinigen(std::string_view name)
     std::string n(name);
     std::replace(n.begin(), n.end(), '\r', ' ');
     std::replace(n.begin(), n.end(), '\n', ' ');
-    return std::string(Trim(n));
+    return std::string(TrimBlanks(n));
 }
 
 // A value written so that reading it back gives it again: line breaks would split the line and
@@ -45,14 +37,14 @@ std::string WertKodieren(std::string_view value)
     std::string v(value);
     std::replace(v.begin(), v.end(), '\r', ' ');
     std::replace(v.begin(), v.end(), '\n', ' ');
-    if (!v.empty() && (Trim(v).size() != v.size() || InQuotes(v)))
+    if (!v.empty() && (TrimBlanks(v).size() != v.size() || InQuotes(v)))
         return '"' + v + '"';
     return v;
 }
 
 std::string WertDerZeile(std::string_view zeile)
 {
-    std::string_view v = Trim(zeile.substr(zeile.find('=') + 1));
+    std::string_view v = TrimBlanks(zeile.substr(zeile.find('=') + 1));
     if (InQuotes(v))
         v = v.substr(1, v.size() - 2);
     return std::string(v);
@@ -86,19 +78,19 @@ bool TIniDokument::NamesEqual(std::string_view a, std::string_view b)
 TIniDokument::Zeile TIniDokument::ParseZeile(std::string text)
 {
     Zeile z;
-    const std::string_view t = Trim(text);
+    const std::string_view t = TrimBlanks(text);
     std::string_view name;
     if (!t.empty() && t.front() == '[') {
         const std::size_t zu = t.rfind(']');
         if (zu != std::string_view::npos && zu > 0) {
             z.art = Art::Sektion;
-            name = Trim(t.substr(1, zu - 1));
+            name = TrimBlanks(t.substr(1, zu - 1));
         }
     } else if (!t.empty() && t.front() != ';') {
         const std::size_t gleich = t.find('=');
-        if (gleich != std::string_view::npos && !Trim(t.substr(0, gleich)).empty()) {
+        if (gleich != std::string_view::npos && !TrimBlanks(t.substr(0, gleich)).empty()) {
             z.art = Art::Schluessel;
-            name = Trim(t.substr(0, gleich));
+            name = TrimBlanks(t.substr(0, gleich));
         }
     }
     if (z.art != Art::Sonstige) {
@@ -270,7 +262,7 @@ void TIniDokument::SetValue(std::string_view section, std::string_view key, std:
         // in the key index, so no index moves.
         std::size_t nach = block->zeilen.size();
         while (nach > 1 && (block->zeilen[nach - 1].art == Art::Entfernt ||
-                            Trim(block->zeilen[nach - 1].text).empty()))
+                            TrimBlanks(block->zeilen[nach - 1].text).empty()))
             --nach;
         Zeile neu = NeueZeile(NameBereinigen(key) + "=" + wert);
         if (neu.art == Art::Schluessel) // a name the file cannot hold reads as no key
@@ -285,7 +277,7 @@ void TIniDokument::SetValue(std::string_view section, std::string_view key, std:
                                    [](const Block& b) { return !b.entfernt; });
     const auto letzte = std::find_if(letzter.zeilen.rbegin(), letzter.zeilen.rend(),
                                      [](const Zeile& z) { return z.art != Art::Entfernt; });
-    if (letzte != letzter.zeilen.rend() && !Trim(letzte->text).empty())
+    if (letzte != letzter.zeilen.rend() && !TrimBlanks(letzte->text).empty())
         letzter.zeilen.push_back(NeueZeile(""));
     Zeile kopf = NeueZeile("[" + NameBereinigen(section) + "]");
     m_sektionen[Falten(kopf.Name())].push_back(m_bloecke.size());

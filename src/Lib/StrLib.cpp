@@ -88,6 +88,14 @@ std::string CharString(char c, int n)
     return n < 1 ? std::string() : std::string(static_cast<std::size_t>(std::min(n, 255)), c);
 }
 
+std::string_view TrimBlanks(std::string_view s)
+{
+    const std::size_t anfang = s.find_first_not_of(" \t");
+    if (anfang == std::string_view::npos)
+        return s.substr(s.size());
+    return s.substr(anfang, s.find_last_not_of(" \t") - anfang + 1);
+}
+
 std::string Spaces(int n)
 {
     return n < 1 ? std::string() : std::string(static_cast<std::size_t>(n), ' ');

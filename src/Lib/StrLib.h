@@ -29,6 +29,9 @@ std::string QuoteLiteral(std::string_view text);
 std::string ReplaceAll(std::string_view s, std::string_view alt, std::string_view neu);
 std::string ReplaceChar(std::string_view s, char alt, char neu);
 
+// The text without the blanks and tabs around it; an empty result still points into `s`.
+std::string_view TrimBlanks(std::string_view s);
+
 // N copies of c, at most 255; empty for N < 1.
 std::string CharString(char c, int n);
 // N blanks; empty for N < 1.

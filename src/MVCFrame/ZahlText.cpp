@@ -1,23 +1,12 @@
 #include "MVCFrame/ZahlText.h"
 
+#include "Lib/StrLib.h"
+
 #include <charconv>
-
-namespace {
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-} // namespace
 
 bool ZahlTextGueltig(std::string_view text)
 {
-    text = Trim(text);
+    text = TrimBlanks(text);
     if (!text.empty() && (text.front() == '-' || text.front() == '+'))
         text.remove_prefix(1);
     // "1.000,-" and "1.000,--" are whole amounts as they are written by hand.
@@ -43,7 +32,7 @@ bool ZahlTextGueltig(std::string_view text)
 
 bool GanzzahlLesen(std::string_view text, std::int32_t& result)
 {
-    text = Trim(text);
+    text = TrimBlanks(text);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     if (text.empty())

@@ -555,11 +555,16 @@ void TDDEServer::TopicWeg(const std::string& name)
         dbus_connection_unregister_object_path(m_bus.Handle(), ('/' + name).c_str());
 }
 
+bool TDDEServer::Beraet(const TGespraeche::value_type& eintrag, const TCustomDDEServerTopic& topic,
+                        const TDDEItem& item)
+{
+    return eintrag.first.second == topic.Name() && eintrag.second.advise.count(item.name) > 0;
+}
+
 bool TDDEServer::Beraten(const TCustomDDEServerTopic& topic, const TDDEItem& item) const
 {
-    return std::any_of(m_gespraeche.begin(), m_gespraeche.end(), [&](const auto& eintrag) {
-        return eintrag.first.second == topic.Name() && eintrag.second.advise.count(item.name) > 0;
-    });
+    return std::any_of(m_gespraeche.begin(), m_gespraeche.end(),
+                       [&](const auto& eintrag) { return Beraet(eintrag, topic, item); });
 }
 
 void TDDEServer::ItemGeaendert(const TCustomDDEServerTopic& topic, const TDDEItem& item)
@@ -571,9 +576,9 @@ void TDDEServer::ItemGeaendert(const TCustomDDEServerTopic& topic, const TDDEIte
     std::string pfad;
     std::string ersatz;
     const char* wert = nullptr;
-    for (const auto& [schluessel, gespraech] : m_gespraeche) {
-        if (schluessel.second != topic.Name() || gespraech.advise.count(item.name) == 0 ||
-            !dbus_validate_bus_name(schluessel.first.c_str(), nullptr))
+    for (const auto& eintrag : m_gespraeche) {
+        const std::string& caller = eintrag.first.first;
+        if (!Beraet(eintrag, topic, item) || !dbus_validate_bus_name(caller.c_str(), nullptr))
             continue;
         if (pfad.empty()) {
             pfad = '/' + topic.Name();
@@ -583,7 +588,7 @@ void TDDEServer::ItemGeaendert(const TCustomDDEServerTopic& topic, const TDDEIte
         if (!signal)
             continue;
         const char* name = item.name.c_str();
-        if (dbus_message_set_destination(signal, schluessel.first.c_str()) &&
+        if (dbus_message_set_destination(signal, caller.c_str()) &&
             dbus_message_append_args(signal, DBUS_TYPE_STRING, &name, DBUS_TYPE_STRING, &wert,
                                      DBUS_TYPE_INVALID))
             dbus_connection_send(m_bus.Handle(), signal, nullptr);

@@ -99,6 +99,7 @@ private:
     struct TGespraech {
         std::set<std::string> advise; // item names
     };
+    using TGespraeche = std::map<TSchluessel, TGespraech>;
 
     // One call; `a` and `b` are the method's arguments, as many as it takes.
     TErgebnis Bedienen(TMethode methode, std::string_view caller, std::string_view topic,
@@ -126,6 +127,9 @@ private:
     void ItemGeaendert(const TCustomDDEServerTopic& topic, const TDDEItem& item);
     // Whether a conversation advises the item.
     bool Beraten(const TCustomDDEServerTopic& topic, const TDDEItem& item) const;
+    // Whether that conversation advises the item.
+    static bool Beraet(const TGespraeche::value_type& eintrag, const TCustomDDEServerTopic& topic,
+                       const TDDEItem& item);
     // The bus tells when the caller leaves (or stops telling).
     void Beobachten(const std::string& caller, bool an);
     bool CallerDa(const std::string& caller);
@@ -144,7 +148,7 @@ private:
     bool m_filter = false; // there is a bus, and the server hears its signals
     bool m_aktiv = false;
     bool m_verloren = false;
-    std::map<TSchluessel, TGespraech> m_gespraeche;
+    TGespraeche m_gespraeche;
     std::set<std::string, std::less<>> m_objekte; // the published topics
     TAenderungsSammler m_aenderungen;
     TEventConnection m_topicHinzu;

@@ -13,6 +13,7 @@
 #include "Jahreswerte/Jahreswerte.h"
 #include "Lib/Betrag.h"
 #include "Lib/Datum.h"
+#include "Lib/StrLib.h"
 #include "MVCFrame/ZahlText.h"
 #include "Options/OptionenVorgaben.h"
 #include "Options/OptionenVtrl.h"
@@ -136,7 +137,7 @@ void KinderfreibetraegePruefen(TValue&, std::string& text, bool& ok)
         // Stored as the list of choices writes it ("02", " 2" and "2,00" as "2,0"), so that a
         // choice box finds it among its items.
         if (ok)
-            text = FloatToBetragStr(1, zahl);
+            text = EinStellig(zahl);
     }
 }
 
@@ -144,10 +145,7 @@ void KinderfreibetraegePruefen(TValue&, std::string& text, bool& ok)
 // Blanks around the key are no part of it.
 void BGSPruefen(TValue&, std::string& text, bool&)
 {
-    const std::size_t anfang = text.find_first_not_of(" \t");
-    text = anfang == std::string::npos
-               ? std::string()
-               : text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
+    text = std::string(TrimBlanks(text));
     if (text.size() == 3)
         text += (text[0] >= '1' && text[0] <= '3') ? "1" : "0";
 }
